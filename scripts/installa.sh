@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Lays out the program folder: binary, data folders, media and manual.
+# Files the user owns (archive, library, slip layout) are copied only when they are not there yet.
+set -euo pipefail
+radice="$(cd "$(dirname "$0")/.." && pwd)"
+binario="$1"
+destinazione="$2"
+mkdir -p "$destinazione/dati" "$destinazione/sistena"
+
+install -m 755 "$binario" "$destinazione/numerello"
+
+# Media and manual belong to the program: always refreshed.
+for f in "$radice"/assets/suoni/* "$radice"/assets/Manuale.txt; do
+  [ -f "$f" ] && install -m 644 "$f" "$destinazione/"
+done
+
+# User data: copied once, never overwritten.
+copia_se_manca() {
+  local origine="$1" cartella="$2"
+  [ -f "$origine" ] || return 0
+  local nome; nome="$(basename "$origine")"
+  [ -e "$cartella/$nome" ] || install -m 644 "$origine" "$cartella/$nome"
+}
+for f in "$radice"/assets/dati/*; do copia_se_manca "$f" "$destinazione/dati"; done
+for f in "$radice"/assets/sistena/*; do copia_se_manca "$f" "$destinazione/sistena"; done
+echo "Numerello installato in $destinazione"

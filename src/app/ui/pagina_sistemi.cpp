@@ -1,0 +1,32 @@
+#include "app/ui/pagina_sistemi.h"
+
+#include "common/ui/twips_qt.h"
+
+namespace numerello {
+
+namespace {
+QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* genitore) {
+    auto* b = new QPushButton(testo, genitore);
+    b->setObjectName(nome);
+    b->setFont(CarattereSans(12, true));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+}  // namespace
+
+PaginaSistemi::PaginaSistemi(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(4, ambiente, parent) {
+    auto* riduzione = Pulsante(QStringLiteral("RIDUZIONE SISTEMI"), QStringLiteral("CommandButton1"), this);
+    PosizionaTwips(riduzione, 2940, 1500, 3600, 900);
+    auto* archivio = Pulsante(QStringLiteral("ARCHIVIO SISTEMI"), QStringLiteral("CommandButton6"), this);
+    PosizionaTwips(archivio, 2940, 3000, 3600, 900);
+    connect(riduzione, &QPushButton::clicked, this, [this] {
+        Ctx().suoni.Click();
+        emit apriSistemi();
+    });
+    connect(archivio, &QPushButton::clicked, this, [this] {
+        Ctx().suoni.Click();
+        emit apriArchivio();
+    });
+}
+
+}  // namespace numerello

@@ -1,0 +1,39 @@
+#pragma once
+// A picture button: shows one cell of a strip of frames, reports mouse moves and releases.
+#include <QLabel>
+#include <QPixmap>
+
+#include "app/animazione.h"
+
+namespace numerello {
+
+class PulsanteAnimato : public QLabel {
+    Q_OBJECT
+public:
+    PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* parent = nullptr);
+
+    PulsanteAnimazione Tipo() const { return tipo_; }
+    int Indice() const { return indice_; }
+    int Cella() const { return cella_; }
+    void MostraCella(int cella);
+    void MostraRiposo() { MostraCella(Definizione(tipo_).riposo); }
+
+    // Name of the strip picture in the resources, e.g. ":/immagini/clip_stampante.png".
+    static QString FileStriscia(PulsanteAnimazione tipo, int indice);
+
+signals:
+    void mosso();
+    void rilasciato();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+
+private:
+    PulsanteAnimazione tipo_;
+    int indice_;
+    int cella_ = -1;
+    QPixmap striscia_;
+};
+
+}  // namespace numerello

@@ -1,0 +1,189 @@
+#include "app/ui/sestine.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include "app/ui/help.h"
+#include "app/ui/pagina_combinazioni.h"
+#include "app/ui/pagina_sistemi.h"
+#include "app/ui/schede.h"
+#include "app/ui/setup.h"
+#include "archive/archivio_estrazioni.h"
+#include "archive/ui/pagina_estrazioni.h"
+#include "archive/ui/pagina_sestine.h"
+#include "common/ui/twips_qt.h"
+#include "forecast/ui/pagina_previsioni.h"
+#include "search/ui/pagina_ricerche.h"
+#include "stats/ui/pagina_statistiche.h"
+
+namespace numerello {
+
+namespace {
+const char* const kDidascalie[7] = {"SESTINE",    "RICERCHE", "STATISTICHE", "COMBINAZIONI",
+                                     "SISTEMI", "PREVISIONI", "ESTRAZIONI"};
+
+void Centra(QWidget* w) {
+    if (QScreen* schermo = QGuiApplication::primaryScreen()) {
+        QRect area = schermo->availableGeometry();
+        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+}
+}  // namespace
+
+Sestine::Sestine(Contesto& contesto, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+      contesto_(contesto),
+      ambiente_{contesto, animazioni_},
+      sfondo_(QStringLiteral(":/immagini/sfondo.png")) {
+    setObjectName(QStringLiteral("Sestine"));
+    setWindowTitle(QStringLiteral("Numerello v.3.00 2009"));
+    setFixedSize(DimensioneTwips(9495, 6735));
+    animazioni_.RegistraSfondo(this);
+
+    CostruisciIntestazione();
+
+    schede_ = new Schede(this);
+    PosizionaTwips(schede_, 0, 1080, 9480, 5625);
+    schede_->AggiungiPagina(new PaginaSestine(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(new PaginaRicerche(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(new PaginaStatistiche(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(new PaginaCombinazioni(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(new PaginaSistemi(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(new PaginaPrevisioni(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(new PaginaEstrazioni(ambiente_), QPixmap(), {});
+    for (int i = 0; i < 7; ++i) {
+        const QPixmap didascalia(QStringLiteral(":/immagini/linguetta%1.png").arg(i));
+        if (!didascalia.isNull())
+            schede_->Barra()->setTabIcon(i, QIcon(didascalia));
+        else
+            schede_->Barra()->setTabText(i, QString::fromLatin1(kDidascalie[i]));
+        schede_->Barra()->setTabToolTip(i, QString::fromLatin1(kDidascalie[i]));
+    }
+    schede_->ImpostaPagina(0);
+    animazioni_.RegistraSchede(schede_->Barra());
+    animazioni_.ImpostaPaginaCorrente([this] { return schede_->PaginaCorrente(); });
+    connect(schede_, &Schede::paginaCambiata, this, &Sestine::CambioPagina);
+}
+
+Sestine::~Sestine() = default;
+
+void Sestine::CostruisciIntestazione() {
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("Image1"));
+    PosizionaTwips(logo, 60, 45, 4005, 960);
+    logo->setPixmap(QPixmap(QStringLiteral(":/immagini/logo.png")));
+    logo->setScaledContents(true);
+
+    auto* uscita = new QLabel(this);
+    uscita->setObjectName(QStringLiteral("Uscita"));
+    PosizionaTwips(uscita, 8280, 240, 795, 750);
+    uscita->setPixmap(QPixmap(QStringLiteral(":/immagini/uscita.png")));
+    uscita->setScaledContents(true);
+
+    auto* setup = animazioni_.Crea(PulsanteAnimazione::Setup, this);
+    setup->setObjectName(QStringLiteral("Animazione_Setup"));
+    setup->move(TwipsInPixel(5250), TwipsInPixel(180));
+    connect(setup, &PulsanteAnimato::rilasciato, this, &Sestine::ApriSetup);
+
+    auto* info = animazioni_.Crea(PulsanteAnimazione::Info, this);
+    info->setObjectName(QStringLiteral("Animazione_Info"));
+    info->move(TwipsInPixel(6885), TwipsInPixel(300));
+    connect(info, &PulsanteAnimato::rilasciato, this, [this] {
+        contesto_.suoni.Click();
+        ApriHelp();
+    });
+
+    auto* esci = animazioni_.Crea(PulsanteAnimazione::Uscita, this);
+    esci->setObjectName(QStringLiteral("Animazione_Uscita"));
+    esci->move(TwipsInPixel(8520), TwipsInPixel(420));
+    esci->raise();
+    connect(esci, &PulsanteAnimato::rilasciato, this, &Sestine::Esci);
+}
+
+void Sestine::Carica() {
+    Centra(this);
+    StatoProgramma& stato = contesto_.stato;
+    stato.RiempiNomiRuote();
+
+    // The newest four draws pass through the current draw; the date left is that of record N-3.
+    ArchivioEstrazioni archivio(stato.cartellaProgramma);
+    const EsitoArchivio esito = archivio.Apri();
+    long n = 0;
+    if (esito == EsitoArchivio::Ok) {
+        n = archivio.Totale();
+        if (archivio.Danneggiato())
+            contesto_.dialoghi.Messaggio(MessaggioArchivio(EsitoArchivio::Danneggiato), "ATTENZIONE !!!",
+                                         IconaMessaggio::Attenzione);
+        for (long r = n; r >= std::max(1L, n - 3); --r) {
+            const Estrazione e = archivio.LeggiEstrazione(r);
+            stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
+            stato.EstrazioneCorrente.data = e.data;
+        }
+        archivio.Chiudi();
+    } else {
+        contesto_.dialoghi.Messaggio(MessaggioArchivio(esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
+    }
+    stato.TotaleEstrazioni = n;
+
+    for (int i = 0; i < schede_->NumeroPagine(); ++i) schede_->PaginaN(i)->Carica(n);
+    stato.EstrazioneCorrente.record = stato.InizioPrevisione;
+
+    stato.SuoniAttivi = 1;
+    stato.ParlatoAttivo = 1;
+    stato.MusicaAttiva = 1;
+}
+
+void Sestine::Avvia() {
+    show();
+    repaint();
+    // Loading the settings window ticks its music box, which starts the music.
+    setup_ = new Setup(contesto_, this);
+    setup_->show();
+    setup_->hide();
+    contesto_.suoni.Benvenuto();
+}
+
+Setup* Sestine::FinestraSetup() const { return setup_.data(); }
+
+void Sestine::ApriSetup() {
+    if (!setup_) setup_ = new Setup(contesto_, this);
+    setup_->exec();
+}
+
+void Sestine::ApriHelp() {
+    Help help(contesto_, this);
+    help.exec();
+}
+
+void Sestine::Esci() {
+    contesto_.suoni.Click();
+    contesto_.suoni.ChiudiTutto();
+    emit uscita();
+    QApplication::exit(0);
+}
+
+void Sestine::CambioPagina(int indice) {
+    schede_->PaginaN(indice)->Mostrata();
+    contesto_.suoni.VocePagina(indice);
+}
+
+void Sestine::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow()) {
+        for (int i = 0; i < schede_->NumeroPagine(); ++i) schede_->PaginaN(i)->Attivata();
+        animazioni_.Avvia();
+    }
+    QWidget::changeEvent(evento);
+}
+
+void Sestine::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    if (!sfondo_.isNull())
+        p.drawPixmap(rect(), sfondo_);
+    else
+        p.fillRect(rect(), QColor(0x1d, 0x3b, 0x6e));
+}
+
+}  // namespace numerello

@@ -1,0 +1,28 @@
+#pragma once
+// Maintenance import of an older text archive (archivio.txt in the program folder), listed newest
+// first, one record per value: its first value becomes record 1428, the next 1427, and so on down to
+// record 1; values beyond the 1428th are not written.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archive/archivio_estrazioni.h"
+
+namespace numerello {
+
+constexpr long kPrimoRecordImportato = 1428;
+
+struct EsitoImportazione {
+    EsitoArchivio esito = EsitoArchivio::Ok;
+    bool fileMancante = false;   // archivio.txt is not there
+    long recordScritti = 0;
+    long valoriIgnorati = 0;     // values past record 1
+};
+
+// Splits a text as a sequential reader of values does: values end at a comma or a line end, leading
+// blanks are skipped, and a value in double quotes is taken without them (commas inside included).
+std::vector<std::string> ValoriTesto(const std::string& testo);
+
+EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma);
+
+}  // namespace numerello

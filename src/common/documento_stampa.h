@@ -1,0 +1,68 @@
+#pragma once
+// A print document built by the core and rendered by a Stampante: pages of text lines,
+// text at given places and unfilled rectangles, all in twips. Control characters are kept
+// in the text (the printer does not draw them).
+#include <string>
+#include <vector>
+
+namespace numerello {
+
+struct ElementoStampa {
+    enum class Tipo { Riga, Testo, Rettangolo };
+    Tipo tipo = Tipo::Riga;
+    std::string testo;              // UTF-8; Riga and Testo
+    int x = 0, y = 0;               // Testo: top-left; Rettangolo: first corner (twips)
+    int x2 = 0, y2 = 0;             // Rettangolo: opposite corner (twips)
+    bool operator==(const ElementoStampa&) const = default;
+};
+
+struct PaginaStampa {
+    std::vector<ElementoStampa> elementi;
+};
+
+class DocumentoStampa {
+public:
+    explicit DocumentoStampa(std::string titolo = "Numerello");
+
+    // A line of text in the flow of the page; an empty text is an empty line.
+    void Riga(std::string testo = {});
+    // Text at a given place of the page (twips from the top-left of the printable area).
+    void Testo(int x, int y, std::string testo);
+    // An unfilled rectangle between two corners (twips).
+    void Rettangolo(int x1, int y1, int x2, int y2);
+    // Ends the current page; the next element starts a new one.
+    void NuovaPagina();
+
+    const std::string& Titolo() const { return titolo_; }
+    const std::vector<PaginaStampa>& Pagine() const { return pagine_; }
+    // Every flowing line in order, across pages: what tests compare.
+    std::vector<std::string> Righe() const;
+    bool Vuoto() const;
+
+private:
+    PaginaStampa& Corrente();
+    std::string titolo_;
+    std::vector<PaginaStampa> pagine_;
+    bool paginaChiusa_ = true;
+};
+
+enum class EsitoStampa { Stampato, SalvatoPdf, Annullato, Errore };
+
+// Where documents go: the real printer in the program, a recorder in tests.
+class Stampante {
+public:
+    virtual ~Stampante() = default;
+    virtual EsitoStampa Stampa(const DocumentoStampa& documento) = 0;
+};
+
+class StampanteRegistrata : public Stampante {
+public:
+    EsitoStampa Stampa(const DocumentoStampa& documento) override {
+        documenti.push_back(documento);
+        return esito;
+    }
+    std::vector<DocumentoStampa> documenti;
+    EsitoStampa esito = EsitoStampa::Stampato;
+};
+
+}  // namespace numerello

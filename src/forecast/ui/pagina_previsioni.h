@@ -1,0 +1,29 @@
+#pragma once
+// Page PREVISIONI: the draw the forecast starts from, the count of numbers, the hits list.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "app/ui/pagina.h"
+#include "stats/ui/barra_finestra.h"
+
+namespace numerello {
+
+class PaginaPrevisioni : public Pagina {
+    Q_OBJECT
+public:
+    explicit PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent = nullptr);
+    void Carica(long totale) override;
+    BarraFinestra* HScroll5() const { return hscroll5_; }
+
+private:
+    BarraFinestra* hscroll5_;
+    QLabel* label55_;
+    QListWidget* list3_;
+    QListWidget* list6_;
+    QLabel* previsione_;
+    QLineEdit* numeri_;
+};
+
+}  // namespace numerello

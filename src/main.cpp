@@ -1,0 +1,32 @@
+// Numerello: starts the program from its own folder and shows the main window.
+#include <QApplication>
+#include <QDir>
+
+#include "app/suoni.h"
+#include "app/ui/lettore_qt.h"
+#include "app/ui/sestine.h"
+#include "common/contesto.h"
+#include "common/ui/dialoghi_qt.h"
+#include "common/ui/stampante_qt.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Numerello"));
+
+    using namespace numerello;
+    StatoProgramma stato(QCoreApplication::applicationDirPath().toStdString());
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    DialoghiQt dialoghi;
+    StampanteQt stampante(dialoghi);
+    LettoreQt click, voce, musica;
+    Suoni suoni(stato, click, voce, musica);
+    QObject::connect(&musica, &LettoreQt::fine, [&suoni] { suoni.FineMusica(); });
+    Contesto contesto{stato, dialoghi, stampante, suoni};
+
+    Sestine finestra(contesto);
+    dialoghi.ImpostaFinestra(&finestra);
+    finestra.Carica();
+    finestra.Avvia();
+    return app.exec();
+}
