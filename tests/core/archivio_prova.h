@@ -1,0 +1,84 @@
+#pragma once
+// A program folder in a temporary directory with an archive made of the given draws.
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "archive/archivio_estrazioni.h"
+
+namespace numerello::prova {
+
+class CartellaProva {
+public:
+    CartellaProva() {
+        static std::mt19937_64 rng{std::random_device{}()};
+        percorso_ = std::filesystem::temp_directory_path() / ("numerello_prova_" + std::to_string(rng()));
+        std::filesystem::create_directories(percorso_ / "dati");
+        std::filesystem::create_directories(percorso_ / "sistena");
+    }
+    ~CartellaProva() {
+        std::error_code ec;
+        std::filesystem::remove_all(percorso_, ec);
+    }
+    CartellaProva(const CartellaProva&) = delete;
+    CartellaProva& operator=(const CartellaProva&) = delete;
+
+    const std::filesystem::path& Percorso() const { return percorso_; }
+    std::filesystem::path FileArchivio() const { return ArchivioEstrazioni::Percorso(percorso_); }
+
+    // Writes the archive as these records (oldest first), replacing any archive there.
+    void ScriviArchivio(const std::vector<Estrazione>& estrazioni) const {
+        std::string byte;
+        for (const auto& e : estrazioni) byte += ComponiRecord(e.data, e.numeri);
+        ScriviByte(byte);
+    }
+    void ScriviByte(const std::string& byte) const {
+        std::ofstream f(FileArchivio(), std::ios::binary | std::ios::trunc);
+        f << byte;
+    }
+    std::string LeggiByte() const {
+        std::ifstream f(FileArchivio(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(f), {});
+    }
+    // The shipped archive of real draws.
+    void CopiaArchivioReale() const {
+        std::filesystem::copy_file(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt",
+                                   FileArchivio(), std::filesystem::copy_options::overwrite_existing);
+    }
+
+private:
+    std::filesystem::path percorso_;
+};
+
+// A draw from its date and eight numbers (six, Jolly, SuperStar).
+inline Estrazione E(const std::string& data, std::initializer_list<int> numeri) {
+    Estrazione e;
+    e.data = data;
+    e.data.resize(kLunghezzaData, ' ');
+    int k = 1;
+    for (int n : numeri) e.numeri[k++] = n;
+    return e;
+}
+
+// n draws with dates like "01GEN2000" + index, and numbers that follow a simple pattern.
+inline std::vector<Estrazione> EstrazioniSintetiche(long n) {
+    static const char* mesi[12] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
+                                   "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+    std::vector<Estrazione> v;
+    v.reserve(n);
+    for (long r = 1; r <= n; ++r) {
+        Estrazione e;
+        char data[16];
+        std::snprintf(data, sizeof data, "%02ld%s%04ld", (r % 28) + 1, mesi[r % 12], 1990 + (r / 156) % 100);
+        e.data = data;
+        for (int k = 1; k <= 6; ++k) e.numeri[k] = static_cast<int>((r * 7 + k * 13) % 90) + 1;
+        e.numeri[7] = static_cast<int>((r * 11) % 90) + 1;
+        e.numeri[8] = static_cast<int>((r * 5) % 90) + 1;
+        v.push_back(e);
+    }
+    return v;
+}
+
+}  // namespace numerello::prova

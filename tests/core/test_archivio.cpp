@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "archive/archivio_estrazioni.h"
+#include "archive/generazione_archivio.h"
+#include "archive/importa_archivio.h"
+#include "archivio_prova.h"
+#include "common/cp1252.h"
+
+using namespace numerello;
+using prova::CartellaProva;
+using prova::E;
+
+TEST(Record, ComponeEDecodificaICampi) {
+    const std::string r = ComponiRecord("03DIC1997", {0, 76, 41, 20, 72, 36, 7, 88, 0});
+    EXPECT_EQ(r, "03DIC19977641207236 788 0");
+    ASSERT_EQ(r.size(), 25u);
+    const Estrazione e = DecodificaRecord(r);
+    EXPECT_EQ(e.data, "03DIC1997");
+    EXPECT_EQ(e.numeri, (NumeriEstrazione{0, 76, 41, 20, 72, 36, 7, 88, 0}));
+    // A field of blanks reads as 0; a short record reads as blanks.
+    EXPECT_EQ(DecodificaRecord("03DIC1997              12").numeri[8], 12);
+    EXPECT_EQ(DecodificaRecord("03DIC1997              12").numeri[1], 0);
+    EXPECT_EQ(DecodificaRecord("abc"), Estrazione{});
+}
+
+TEST(Record, LaDataOccupaSempreNoveByte) {
+    struct Caso {
+        std::string digitata;
+        std::optional<std::string> byte;
+    };
+    const Caso casi[] = {
+        {"3DIC1997", "3DIC1997 "},
+        {"03DIC19977", "03DIC1997"},
+        {"", "         "},
+        {"01GIÙ2009", std::string("01GI\xD9" "2009")},  // one character, one byte
+        {"01GEN€", std::string("01GEN\x80   ")},
+        {"日本", std::nullopt},
+    };
+    for (const auto& c : casi) {
+        EXPECT_EQ(AdattaData(c.digitata), c.byte) << c.digitata;
+        if (c.byte) {
+            // The numbers always start at byte 10.
+            EXPECT_EQ(ComponiRecord(*c.byte, {0, 12}).substr(9, 2), "12") << c.digitata;
+        }
+    }
+    EXPECT_EQ(Cp1252InUtf8(std::string("01GI\xD9")), "01GIÙ");
+}
+
+TEST(OrdinaSestina, OrdinaSoloISei) {
+    EXPECT_EQ(OrdinaSestina(NumeriEstrazione{0, 45, 3, 90, 12, 3, 7, 60, 8}),
+              (NumeriEstrazione{0, 3, 3, 7, 12, 45, 90, 60, 8}));
+}
+
+TEST(Archivio, LeggeOltreLaFineComeRecordVuoti) {
+    CartellaProva c;
+    c.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8}), E("04GEN2000", {10, 20, 30, 40, 50, 60, 70, 80})});
+    ArchivioEstrazioni a(c.Percorso());
+    ASSERT_EQ(a.Apri(), EsitoArchivio::Ok);
+    EXPECT_EQ(a.Totale(), 2);
+    EXPECT_EQ(a.LeggiEstrazione(2).numeri[6], 60);
+    EXPECT_EQ(a.LeggiEstrazione(7), Estrazione{});
+    EXPECT_EQ(a.LeggiEstrazione(0), Estrazione{});
+    EXPECT_EQ(a.LeggiEstrazione(-3), Estrazione{});
+}
+
+TEST(Archivio, AggiungeESovrascriveUnRecordSoltanto) {
+    CartellaProva c;
+    c.ScriviArchivio(prova::EstrazioniSintetiche(10));
+    const std::string prima = c.LeggiByte();
+    {
+        ArchivioEstrazioni a(c.Percorso());
+        ASSERT_EQ(a.Apri(ArchivioEstrazioni::Modo::Scrittura), EsitoArchivio::Ok);
+        ASSERT_EQ(a.ScriviEstrazione(11, ComponiRecord("28AGO2026", {0, 4, 8, 27, 62, 70, 79, 60, 55})),
+                  EsitoArchivio::Ok);
+        EXPECT_EQ(a.Totale(), 11);
+        EXPECT_EQ(a.LeggiEstrazione(11).data, "28AGO2026");
+    }
+    const std::string dopo = c.LeggiByte();
+    ASSERT_EQ(dopo.size(), 11u * 25);
+    EXPECT_EQ(dopo.substr(0, 250), prima);
+
+    {
+        ArchivioEstrazioni a(c.Percorso());
+        ASSERT_EQ(a.Apri(ArchivioEstrazioni::Modo::Scrittura), EsitoArchivio::Ok);
+        ASSERT_EQ(a.ScriviEstrazione(4, ComponiRecord("XXXXXXXXX", {0, 1, 2, 3, 4, 5, 6, 7, 8})), EsitoArchivio::Ok);
+        // No record below 1 and none past N+1.
+        EXPECT_EQ(a.ScriviEstrazione(0, std::string(25, ' ')), EsitoArchivio::RecordNonValido);
+        EXPECT_EQ(a.ScriviEstrazione(13, std::string(25, ' ')), EsitoArchivio::RecordNonValido);
+    }
+    const std::string sovrascritto = c.LeggiByte();
+    ASSERT_EQ(sovrascritto.size(), dopo.size());
+    for (size_t i = 0; i < dopo.size(); ++i) {
+        if (i / 25 != 3) ASSERT_EQ(sovrascritto[i], dopo[i]) << "byte " << i;
+    }
+    EXPECT_EQ(sovrascritto.substr(75, 25), "XXXXXXXXX 1 2 3 4 5 6 7 8");
+}
+
+TEST(Archivio, DanneggiatoNonSiAllunga) {
+    CartellaProva c;
+    c.ScriviByte(ComponiRecord("01GEN2000", {0, 1, 2, 3, 4, 5, 6, 7, 8}) + "01GEN");
+    ArchivioEstrazioni a(c.Percorso());
+    ASSERT_EQ(a.Apri(ArchivioEstrazioni::Modo::Scrittura), EsitoArchivio::Ok);
+    EXPECT_TRUE(a.Danneggiato());
+    EXPECT_EQ(a.Totale(), 1);
+    EXPECT_EQ(a.ScriviEstrazione(2, std::string(25, ' ')), EsitoArchivio::Danneggiato);
+    a.Chiudi();
+    EXPECT_EQ(c.LeggiByte().size(), 30u);
+    EXPECT_FALSE(MessaggioArchivio(EsitoArchivio::Danneggiato).empty());
+}
+
+TEST(Archivio, CartellaMancanteOArchivioMancante) {
+    CartellaProva c;
+    std::filesystem::remove_all(c.Percorso() / "dati");
+    ArchivioEstrazioni senzaCartella(c.Percorso());
+    EXPECT_EQ(senzaCartella.Apri(), EsitoArchivio::CartellaMancante);
+    EXPECT_FALSE(std::filesystem::exists(c.Percorso() / "dati"));
+
+    std::filesystem::create_directories(c.Percorso() / "dati");
+    ArchivioEstrazioni nuovo(c.Percorso());
+    ASSERT_EQ(nuovo.Apri(), EsitoArchivio::Ok);  // created empty
+    EXPECT_EQ(nuovo.Totale(), 0);
+    EXPECT_TRUE(std::filesystem::exists(c.FileArchivio()));
+}
+
+TEST(Importazione, ScriveDal1428InGiuEFermaAlRecordUno) {
+    CartellaProva c;
+    // 1430 records already there: the import leaves 1429 and 1430 alone.
+    c.ScriviArchivio(prova::EstrazioniSintetiche(1430));
+    const std::string prima = c.LeggiByte();
+    {
+        std::ofstream t(c.Percorso() / "archivio.txt", std::ios::binary);
+        t << "\"28AGO2026 4 8276270796055\"\r\n";
+        t << "  27AGO2026 22728507584324\n";
+        for (int i = 3; i <= 1430; ++i) t << "LINEA" << i << "\n";
+    }
+    const EsitoImportazione esito = ImportaArchivioTesto(c.Percorso());
+    EXPECT_EQ(esito.esito, EsitoArchivio::Ok);
+    EXPECT_EQ(esito.recordScritti, 1428);
+    EXPECT_EQ(esito.valoriIgnorati, 2);
+    const std::string dopo = c.LeggiByte();
+    ASSERT_EQ(dopo.size(), prima.size());
+    EXPECT_EQ(dopo.substr(1427 * 25, 25), "28AGO2026 4 8276270796055");
+    EXPECT_EQ(dopo.substr(1426 * 25, 25), "27AGO2026 22728507584324 ");
+    EXPECT_EQ(dopo.substr(0, 25), "LINEA1428                ");
+    EXPECT_EQ(dopo.substr(1428 * 25), prima.substr(1428 * 25));
+}
+
+TEST(Importazione, ArchivioCortoEFileMancante) {
+    CartellaProva c;
+    EXPECT_TRUE(ImportaArchivioTesto(c.Percorso()).fileMancante);
+    { std::ofstream t(c.Percorso() / "archivio.txt"); t << "01GEN2000 1 2 3 4 5 6 7 8\n"; }
+    const EsitoImportazione esito = ImportaArchivioTesto(c.Percorso());
+    EXPECT_EQ(esito.recordScritti, 1);
+    const std::string byte = c.LeggiByte();
+    ASSERT_EQ(byte.size(), 1428u * 25);
+    EXPECT_EQ(byte.substr(1427 * 25), "01GEN2000 1 2 3 4 5 6 7 8");
+    EXPECT_EQ(byte.substr(0, 25), std::string(25, ' '));
+}
+
+TEST(ArchivioSpedito, CoincideConIRisultatiPubblicati) {
+    const auto generato = GeneraArchivio(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "tools/dati");
+    ASSERT_TRUE(generato.errore.empty()) << generato.errore;
+    EXPECT_EQ(generato.estrazioni, 4257);
+    std::ifstream f(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt", std::ios::binary);
+    const std::string spedito((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_EQ(spedito, generato.contenuto);
+    // The first draw in drawing order, the last ascending with its SuperStar.
+    EXPECT_EQ(spedito.substr(0, 25), "03DIC199776412072363988 0");
+    EXPECT_EQ(spedito.substr(spedito.size() - 25), "28AGO2026 4 8276270796055");
+    EXPECT_EQ(DataArchivio("2006-03-28"), "28MAR2006");
+}
