@@ -92,7 +92,8 @@ TEST(Archivio, AggiungeESovrascriveUnRecordSoltanto) {
     const std::string sovrascritto = c.LeggiByte();
     ASSERT_EQ(sovrascritto.size(), dopo.size());
     for (size_t i = 0; i < dopo.size(); ++i) {
-        if (i / 25 != 3) ASSERT_EQ(sovrascritto[i], dopo[i]) << "byte " << i;
+        if (i / 25 == 3) continue;
+        ASSERT_EQ(sovrascritto[i], dopo[i]) << "byte " << i;
     }
     EXPECT_EQ(sovrascritto.substr(75, 25), "XXXXXXXXX 1 2 3 4 5 6 7 8");
 }
