@@ -1,0 +1,161 @@
+// The main window: load order, start values of the bars, short archives, page change, exit.
+#include <QLabel>
+#include <fstream>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QtTest>
+
+#include "app/ui/pagina_combinazioni.h"
+#include "app/ui/schede.h"
+#include "app/ui/sestine.h"
+#include "app/ui/setup.h"
+#include "common/ui/griglia.h"
+#include "supporto/ambiente_prova.h"
+
+using namespace numerello;
+using prova::AmbienteProva;
+
+class TestSestine : public QObject {
+    Q_OBJECT
+
+    static int Valore(QWidget& w, const char* nome) {
+        auto* barra = w.findChild<QScrollBar*>(QString::fromLatin1(nome));
+        return barra ? barra->value() : -1;
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy)); }
+
+    void caricaLArchivioReale() {
+        AmbienteProva a;
+        a.CopiaArchivioReale();
+        Sestine s(a.contesto);
+        s.Carica();
+        QCOMPARE(a.stato.TotaleEstrazioni, 4257L);
+        QCOMPARE(s.windowTitle(), QStringLiteral("Numerello v.3.00 2009"));
+        for (const char* nome : {"HScroll7", "HScroll2", "HScroll3", "HScroll5", "VScroll3", "VScroll1"})
+            QVERIFY2(Valore(s, nome) == 4257, nome);
+        for (const char* nome : {"HScroll6", "HScroll1", "HScroll4"}) QVERIFY2(Valore(s, nome) == 4157, nome);
+        QCOMPARE(a.stato.InizioPrevisione, 4257L);
+        QCOMPARE(a.stato.EstrazioneCorrente.record, 4257L);
+        // The newest four draws went through the slot: its date is that of record N-3.
+        QCOMPARE(a.stato.EstrazioneCorrente.data, std::string("21AGO2026"));
+        QCOMPARE(a.stato.NomiRuote[11], std::string("NAZIONALE  "));
+        auto* dal = s.findChild<QLabel*>(QStringLiteral("Label55"));
+        QVERIFY(dal);
+        QCOMPARE(dal->text(), QStringLiteral("DAL: 28AGO2026"));
+        QCOMPARE(a.dialoghi.domande.size(), size_t{0});
+    }
+
+    void archiviCortiPartonoComunque_data() {
+        QTest::addColumn<int>("estrazioni");
+        QTest::addColumn<int>("dal");
+        QTest::addColumn<int>("al");
+        QTest::newRow("vuoto") << 0 << 1 << 1;
+        QTest::newRow("uno") << 1 << 1 << 1;
+        QTest::newRow("cinquanta") << 50 << 50 << 1;
+        QTest::newRow("mille") << 1000 << 1000 << 900;
+    }
+    void archiviCortiPartonoComunque() {
+        QFETCH(int, estrazioni);
+        QFETCH(int, dal);
+        QFETCH(int, al);
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(estrazioni);
+        Sestine s(a.contesto);
+        s.Carica();
+        QCOMPARE(a.stato.TotaleEstrazioni, long{estrazioni});
+        QCOMPARE(Valore(s, "HScroll7"), dal);
+        QCOMPARE(Valore(s, "HScroll5"), dal);
+        QCOMPARE(Valore(s, "HScroll6"), al);
+        QCOMPARE(Valore(s, "HScroll1"), al);
+        QCOMPARE(Valore(s, "HScroll4"), al);
+    }
+
+    void archivioMancanteODanneggiato() {
+        AmbienteProva senzaCartella;
+        std::filesystem::remove_all(senzaCartella.Cartella() / "dati");
+        Sestine s1(senzaCartella.contesto);
+        s1.Carica();
+        QCOMPARE(senzaCartella.dialoghi.Conta("messaggio"), size_t{1});
+        QCOMPARE(senzaCartella.stato.TotaleEstrazioni, 0L);
+
+        AmbienteProva danneggiato;
+        danneggiato.ScriviArchivioSintetico(3);
+        {
+            std::ofstream f(ArchivioEstrazioni::Percorso(danneggiato.Cartella()), std::ios::binary | std::ios::app);
+            f << "12345";
+        }
+        Sestine s2(danneggiato.contesto);
+        s2.Carica();
+        QCOMPARE(danneggiato.dialoghi.Conta("messaggio"), size_t{1});
+        QVERIFY(danneggiato.dialoghi.domande[0].testo.find("DANNEGGIATO") != std::string::npos);
+        QCOMPARE(danneggiato.stato.TotaleEstrazioni, 3L);
+    }
+
+    void avvioSuonaIlBenvenutoEAvviaLaMusica() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        s.Avvia();
+        QCOMPARE(a.voce.eventi, std::vector<std::string>{"suona PARLATO1.wav"});
+        QCOMPARE(a.musica.eventi, std::vector<std::string>{"suona SONG.mid"});
+        QVERIFY(s.FinestraSetup());
+        QVERIFY(!s.FinestraSetup()->isVisible());
+        QCOMPARE(a.stato.MusicaAttiva, 1);
+    }
+
+    void cambioPaginaDiceIlNomeSeIlParlatoEAttivo() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        s.Tabella()->ImpostaPagina(1);
+        QCOMPARE(a.voce.eventi, std::vector<std::string>{"suona PARLATO3.wav"});
+        a.stato.ParlatoAttivo = 0;
+        s.Tabella()->ImpostaPagina(5);
+        QCOMPARE(a.voce.eventi.size(), size_t{1});
+        QCOMPARE(s.Tabella()->PaginaCorrente(), 5);
+    }
+
+    void tabellaDelleCombinazioni() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        auto* g = s.findChild<Griglia*>(QStringLiteral("Grid1"));
+        QVERIFY(g);
+        QCOMPARE(g->Righe(), 91);
+        QCOMPARE(g->Colonne(), 7);
+        const QStringList r90 = {"90", "117.480", "2.555.190", "43.949.268", "622.614.630", "103.769.105"};
+        const QStringList r6 = {"6", "20", "15", "6", "1", ""};
+        const QStringList r1 = {"1", "", "", "", "", ""};
+        for (int c = 0; c < 6; ++c) {
+            QCOMPARE(g->Testo(90, c), r90[c]);
+            QCOMPARE(g->Testo(6, c), r6[c]);
+            QCOMPARE(g->Testo(1, c), r1[c]);
+        }
+        QCOMPARE(g->Testo(14, 5), QStringLiteral("501"));
+        QCOMPARE(g->Testo(0, 5), QStringLiteral("+JOLLY"));
+    }
+
+    void uscitaChiudeITreLettori() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        QSignalSpy uscita(&s, &Sestine::uscita);
+        auto* esci = s.findChild<QWidget*>(QStringLiteral("Animazione_Uscita"));
+        QVERIFY(esci);
+        QTest::mouseRelease(esci, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(uscita.count(), 1);
+        QCOMPARE(a.click.eventi, (std::vector<std::string>{"suona POP.WAV", "chiudi"}));
+        QCOMPARE(a.voce.eventi, std::vector<std::string>{"chiudi"});
+        QCOMPARE(a.musica.eventi, std::vector<std::string>{"chiudi"});
+    }
+};
+
+QTEST_MAIN(TestSestine)
+#include "test_sestine.moc"
