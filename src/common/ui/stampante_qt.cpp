@@ -1,6 +1,5 @@
 #include "common/ui/stampante_qt.h"
 
-#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -35,7 +34,6 @@ bool DisegnaDocumento(const DocumentoStampa& documento, QPagedPaintDevice& dispo
     carattere.setPixelSize(kAltezzaCarattere);
     p.setFont(carattere);
     p.setPen(QPen(Qt::black, 10));
-    const QFontMetrics metriche(carattere, &dispositivo);
     const int interlinea = kAltezzaCarattere * 6 / 5;
     const QRect area = dispositivo.pageLayout().paintRectPixels(risoluzione);
     const int altezzaPagina = static_cast<int>(area.height() / scala);
@@ -64,7 +62,6 @@ bool DisegnaDocumento(const DocumentoStampa& documento, QPagedPaintDevice& dispo
             }
         }
     }
-    (void)metriche;
     return p.end();
 }
 
