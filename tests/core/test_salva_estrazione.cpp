@@ -183,7 +183,7 @@ TEST_F(SalvaProva, DueRecordConLaStessaDataChiedonoDueVolteEDecideLUltimaRispost
 }
 
 TEST_F(SalvaProva, LaDataOccupaSempreNoveByte) {
-    for (const std::string data : std::vector<std::string>{"1GEN2027", "01GEN20277"}) {
+    for (const std::string& data : std::vector<std::string>{"1GEN2027", "01GEN20277"}) {
         SetUp();
         const std::string prima = cartella.LeggiByte();
         ASSERT_TRUE(SalvaEstrazione(stato, data, dialoghi).Riuscito()) << data;
