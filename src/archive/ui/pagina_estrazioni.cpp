@@ -34,7 +34,7 @@ private:
     Griglia* griglia_;
 };
 
-constexpr int kGrigliaX = 2010, kGrigliaY = 1080;
+constexpr int kGrigliaX = 2190, kGrigliaY = 1650;
 constexpr int kGrigliaL = 1200 + 8 * 450 + 45, kGrigliaA = 270 + 400 + 45;
 }  // namespace
 
@@ -50,7 +50,12 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     grid5_->ImpostaAltezzaRiga(1, 400);
     const CelleEstrazione intestazioni = IntestazioniSestine(true);
     for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(0, c, Q(intestazioni[c]));
-    grid5_->setFont(CarattereSans(9.75, true));
+    // A narrow face: the columns of 450 twips must hold "Jolly" and two-digit numbers in bold.
+    QFont carattere(QStringLiteral("Liberation Sans"));
+    carattere.setPointSizeF(8.25);
+    carattere.setBold(true);
+    grid5_->setFont(carattere);
+    grid5_->setTextElideMode(Qt::ElideNone);
     grid5_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid5_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     PosizionaTwips(grid5_, kGrigliaX, kGrigliaY, kGrigliaL, kGrigliaA);
@@ -63,26 +68,29 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     PosizionaTwips(vscroll1_, kGrigliaX + kGrigliaL, kGrigliaY, 255, kGrigliaA);
     connect(vscroll1_, &QScrollBar::valueChanged, this, &PaginaEstrazioni::Aggiorna);
 
+    // Under the grid: the date on the left, the two commands on the right, each with its caption.
+    constexpr int kRiga = kGrigliaY + kGrigliaA + 480;
     auto* data = Didascalia(QStringLiteral("DATA"), QStringLiteral("Label_Data"), this);
-    PosizionaTwips(data, kGrigliaX, 2160, 1200, 300);
+    PosizionaTwips(data, kGrigliaX, kRiga, 1800, 300);
     textbox2_ = new QLineEdit(this);
     textbox2_->setObjectName(QStringLiteral("textbox2"));
-    textbox2_->setFont(CarattereSans(11, true));
+    textbox2_->setFont(CarattereSans(10, true));
     textbox2_->setAlignment(Qt::AlignCenter);
-    PosizionaTwips(textbox2_, kGrigliaX, 2460, 1200, 390);
+    PosizionaTwips(textbox2_, kGrigliaX, kRiga + 330, 1800, 420);
 
+    constexpr int kNuovaX = 4560, kSalvaX = kGrigliaX + kGrigliaL + 255 - 990;
     nuova_ = Animazioni().Crea(PulsanteAnimazione::Nuova, this);
     nuova_->setObjectName(QStringLiteral("Animazione_Nuova"));
-    nuova_->move(TwipsInPixel(3930), TwipsInPixel(2160));
+    nuova_->move(TwipsInPixel(kNuovaX), TwipsInPixel(kRiga));
     auto* didascaliaNuova = Didascalia(QStringLiteral("NUOVA ESTRAZIONE"), QStringLiteral("Label_Nuova"), this);
-    PosizionaTwips(didascaliaNuova, 3930 - 450, 3030, 1350 + 900, 300);
+    PosizionaTwips(didascaliaNuova, kNuovaX - 600, kRiga + 870, 1350 + 1200, 300);
     connect(nuova_, &PulsanteAnimato::rilasciato, this, &PaginaEstrazioni::NuovaEstrazione);
 
     salva_ = Animazioni().Crea(PulsanteAnimazione::Salva, this);
     salva_->setObjectName(QStringLiteral("Animazione_Salva"));
-    salva_->move(TwipsInPixel(5790), TwipsInPixel(2160));
+    salva_->move(TwipsInPixel(kSalvaX), TwipsInPixel(kRiga));
     auto* didascaliaSalva = Didascalia(QStringLiteral("SALVA"), QStringLiteral("Label_Salva"), this);
-    PosizionaTwips(didascaliaSalva, 5790, 3030, 990, 300);
+    PosizionaTwips(didascaliaSalva, kSalvaX - 300, kRiga + 870, 990 + 600, 300);
     connect(salva_, &PulsanteAnimato::rilasciato, this, &PaginaEstrazioni::Salva);
     connect(salva_, &PulsanteAnimato::mosso, this, [this] { Ctx().suoni.Click(); });
 

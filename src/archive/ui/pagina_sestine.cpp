@@ -37,20 +37,21 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     for (int c = 0; c <= 8; ++c) grid3_->ImpostaTesto(0, c, Q(intestazioni[c]));
     grid3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    PosizionaTwips(grid3_, 240, 480, 5835, (kRigheSestine + 1) * kAltezzaRigaSestine + 45);
+    PosizionaTwips(grid3_, 240, 450, 5835, (kRigheSestine + 1) * kAltezzaRigaSestine + 45);
 
     vscroll3_ = new QScrollBar(Qt::Vertical, this);
     vscroll3_->setObjectName(QStringLiteral("VScroll3"));
     vscroll3_->setRange(1, 1);
     vscroll3_->setSingleStep(1);
     vscroll3_->setPageStep(52);
-    PosizionaTwips(vscroll3_, 240 + 5835, 480, 255, (kRigheSestine + 1) * kAltezzaRigaSestine + 45);
+    PosizionaTwips(vscroll3_, 240 + 5835, 450, 255, (kRigheSestine + 1) * kAltezzaRigaSestine + 45);
     connect(vscroll3_, &QScrollBar::valueChanged, this, &PaginaSestine::Aggiorna);
 
     // Right column: the view choice, then the printout range and the two commands.
     constexpr int kColonna = 6660, kLarghezza = 2580;
+    constexpr int kFondo = 450 + (kRigheSestine + 1) * kAltezzaRigaSestine + 45;
     auto* ordine = Didascalia(QStringLiteral("ORDINE ESTRATTI"), QStringLiteral("Label2"), this, 9.75);
-    PosizionaTwips(ordine, kColonna, 480, kLarghezza, 300);
+    PosizionaTwips(ordine, kColonna, 450, kLarghezza, 300);
 
     auto* pannello = new QFrame(this);
     pannello->setObjectName(QStringLiteral("Pannello_Ordine"));
@@ -58,15 +59,15 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     pannello->setFrameShadow(QFrame::Raised);
     pannello->setStyleSheet(QStringLiteral("QFrame#Pannello_Ordine { background: #eef2f9; border: 1px solid #8a96b0;"
                                            " border-radius: 3px; }"));
-    PosizionaTwips(pannello, kColonna, 810, kLarghezza, 450);
+    PosizionaTwips(pannello, kColonna, 780, kLarghezza, 450);
     ruote_ = new QRadioButton(QStringLiteral("Ruote"), pannello);
     ruote_->setObjectName(QStringLiteral("SSOption1_0"));
     ruote_->setFont(CarattereSans(8.25, true));
-    PosizionaTwips(ruote_, 240, 90, 1080, 270);
+    PosizionaTwips(ruote_, 180, 90, 1020, 270);
     crescente_ = new QRadioButton(QStringLiteral("Crescente"), pannello);
     crescente_->setObjectName(QStringLiteral("SSOption1_1"));
     crescente_->setFont(CarattereSans(8.25, true));
-    PosizionaTwips(crescente_, 1320, 90, 1200, 270);
+    PosizionaTwips(crescente_, 1200, 90, 1320, 270);
     crescente_->setChecked(true);
     connect(ruote_, &QRadioButton::clicked, this, &PaginaSestine::CambiaVista);
     connect(crescente_, &QRadioButton::clicked, this, &PaginaSestine::CambiaVista);
@@ -78,7 +79,7 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
         "QGroupBox#Frame_Stampa { color: #0b2a5b; background: #eef2f9; border: 1px solid #8a96b0;"
         " border-radius: 3px; margin-top: 9px; }"
         "QGroupBox#Frame_Stampa::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
-    PosizionaTwips(stampa, kColonna, 1500, kLarghezza, 3540);
+    PosizionaTwips(stampa, kColonna, 1500, kLarghezza, kFondo - 1500);
 
     label4_ = new QLabel(stampa);
     label4_->setObjectName(QStringLiteral("Label4"));
@@ -99,15 +100,15 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     // The two image buttons side by side, each with its caption under it.
     stampa_ = Animazioni().Crea(PulsanteAnimazione::Stampante, stampa, 0);
     stampa_->setObjectName(QStringLiteral("Animazione_Stampante_0"));
-    stampa_->move(TwipsInPixel(150 + (1140 - 900) / 2), TwipsInPixel(1800));
+    stampa_->move(TwipsInPixel(150 + (1140 - 900) / 2), TwipsInPixel(2250));
     auto* didascaliaStampa = Didascalia(QStringLiteral("STAMPA"), QStringLiteral("Label_Stampa"), stampa);
-    PosizionaTwips(didascaliaStampa, 150, 2640, 1140, 255);
+    PosizionaTwips(didascaliaStampa, 150, 3090, 1140, 255);
 
     copia_ = Animazioni().Crea(PulsanteAnimazione::Copia, stampa, 0);
     copia_->setObjectName(QStringLiteral("Animazione_Copia_0"));
-    copia_->move(TwipsInPixel(1290 + (1245 - 1245) / 2), TwipsInPixel(1875));
+    copia_->move(TwipsInPixel(1245), TwipsInPixel(2325));
     auto* didascaliaCopia = Didascalia(QStringLiteral("COPIA"), QStringLiteral("Label_Copia"), stampa);
-    PosizionaTwips(didascaliaCopia, 1290, 2640, 1245, 255);
+    PosizionaTwips(didascaliaCopia, 1245, 3090, 1245, 255);
     connect(copia_, &PulsanteAnimato::rilasciato, this, [this] {
         Ctx().suoni.Click();
         Copia();
