@@ -1,7 +1,167 @@
 #include "archive/ui/pagina_estrazioni.h"
 
+#include "archive/importa_archivio.h"
+#include "archive/inserimento_estrazione.h"
+#include "archive/salva_estrazione.h"
+#include "archive/sfoglia_archivio.h"
+#include "archive/ui/form18.h"
+#include "archive/ui/pagina_sestine.h"
+#include "common/ui/twips_qt.h"
+
 namespace numerello {
 
-PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(6, ambiente, parent) {}
+namespace {
+QLabel* Didascalia(const QString& testo, const QString& nome, QWidget* genitore) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    l->setFont(CarattereSans(9.75, true));
+    l->setAlignment(Qt::AlignCenter);
+    l->setStyleSheet(QStringLiteral("color: #0b2a5b; background: transparent;"));
+    return l;
+}
+
+// The entry loop asks through the entry window and shows every stored number in the grid.
+class FonteForm18 : public FonteNumeri {
+public:
+    FonteForm18(QWidget* genitore, Griglia* griglia) : finestra_(genitore), griglia_(griglia) {}
+    std::optional<double> ChiediNumero(int) override { return finestra_.Chiedi(); }
+    void MostraNumero(int posizione, int valore) override {
+        griglia_->ImpostaTesto(1, posizione, QString::number(valore));
+    }
+
+private:
+    FORM18 finestra_;
+    Griglia* griglia_;
+};
+
+constexpr int kGrigliaX = 2190, kGrigliaY = 1650;
+constexpr int kGrigliaL = 1200 + 8 * 450 + 45, kGrigliaA = 270 + 400 + 45;
+}  // namespace
+
+PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(6, ambiente, parent) {
+    grid5_ = new Griglia(this);
+    grid5_->setObjectName(QStringLiteral("Grid5"));
+    grid5_->ImpostaColonne(9);
+    grid5_->ImpostaRighe(2);
+    grid5_->ImpostaLarghezzaColonna(0, 1200);
+    for (int c = 1; c <= 8; ++c) grid5_->ImpostaLarghezzaColonna(c, 450);
+    for (int c = 0; c <= 8; ++c) grid5_->ImpostaAllineamentoColonna(c, Qt::AlignCenter);
+    grid5_->ImpostaAltezzaRiga(0, 270);
+    grid5_->ImpostaAltezzaRiga(1, 400);
+    const CelleEstrazione intestazioni = IntestazioniSestine(true);
+    for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(0, c, Q(intestazioni[c]));
+    // A narrow face: the columns of 450 twips must hold "Jolly" and two-digit numbers in bold.
+    QFont carattere(QStringLiteral("Liberation Sans"));
+    carattere.setPointSizeF(8.25);
+    carattere.setBold(true);
+    grid5_->setFont(carattere);
+    grid5_->setTextElideMode(Qt::ElideNone);
+    grid5_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid5_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    PosizionaTwips(grid5_, kGrigliaX, kGrigliaY, kGrigliaL, kGrigliaA);
+
+    vscroll1_ = new QScrollBar(Qt::Vertical, this);
+    vscroll1_->setObjectName(QStringLiteral("VScroll1"));
+    vscroll1_->setRange(1, 1);
+    vscroll1_->setSingleStep(1);
+    vscroll1_->setPageStep(1);
+    PosizionaTwips(vscroll1_, kGrigliaX + kGrigliaL, kGrigliaY, 255, kGrigliaA);
+    connect(vscroll1_, &QScrollBar::valueChanged, this, &PaginaEstrazioni::Aggiorna);
+
+    // Under the grid: the date on the left, the two commands on the right, each with its caption.
+    constexpr int kRiga = kGrigliaY + kGrigliaA + 480;
+    auto* data = Didascalia(QStringLiteral("DATA"), QStringLiteral("Label_Data"), this);
+    PosizionaTwips(data, kGrigliaX, kRiga, 1800, 300);
+    textbox2_ = new QLineEdit(this);
+    textbox2_->setObjectName(QStringLiteral("textbox2"));
+    textbox2_->setFont(CarattereSans(10, true));
+    textbox2_->setAlignment(Qt::AlignCenter);
+    PosizionaTwips(textbox2_, kGrigliaX, kRiga + 330, 1800, 420);
+
+    constexpr int kNuovaX = 4560, kSalvaX = kGrigliaX + kGrigliaL + 255 - 990;
+    nuova_ = Animazioni().Crea(PulsanteAnimazione::Nuova, this);
+    nuova_->setObjectName(QStringLiteral("Animazione_Nuova"));
+    nuova_->move(TwipsInPixel(kNuovaX), TwipsInPixel(kRiga));
+    auto* didascaliaNuova = Didascalia(QStringLiteral("NUOVA ESTRAZIONE"), QStringLiteral("Label_Nuova"), this);
+    PosizionaTwips(didascaliaNuova, kNuovaX - 600, kRiga + 870, 1350 + 1200, 300);
+    connect(nuova_, &PulsanteAnimato::rilasciato, this, &PaginaEstrazioni::NuovaEstrazione);
+
+    salva_ = Animazioni().Crea(PulsanteAnimazione::Salva, this);
+    salva_->setObjectName(QStringLiteral("Animazione_Salva"));
+    salva_->move(TwipsInPixel(kSalvaX), TwipsInPixel(kRiga));
+    auto* didascaliaSalva = Didascalia(QStringLiteral("SALVA"), QStringLiteral("Label_Salva"), this);
+    PosizionaTwips(didascaliaSalva, kSalvaX - 300, kRiga + 870, 990 + 600, 300);
+    connect(salva_, &PulsanteAnimato::rilasciato, this, &PaginaEstrazioni::Salva);
+    connect(salva_, &PulsanteAnimato::mosso, this, [this] { Ctx().suoni.Click(); });
+
+    command1_ = new QPushButton(QStringLiteral("converti"), this);
+    command1_->setObjectName(QStringLiteral("Command1"));
+    command1_->setVisible(false);
+    connect(command1_, &QPushButton::clicked, this, &PaginaEstrazioni::Converti);
+}
+
+void PaginaEstrazioni::Carica(long totale) { MostraRecord(totale, totale); }
+
+void PaginaEstrazioni::MostraRecord(long massimo, long record) {
+    vscroll1_->setMaximum(static_cast<int>(std::max(1L, massimo)));
+    const int prima = vscroll1_->value();
+    vscroll1_->setValue(static_cast<int>(std::max(1L, record)));
+    // The same value brings no change notice, yet the draw under it may be new (an overwrite).
+    if (vscroll1_->value() == prima) Aggiorna();
+}
+
+void PaginaEstrazioni::Mostrata() {
+    // The number under "VI" stays the one read: the SuperStar is not copied over it.
+    nuova_->MostraRiposo();
+    salva_->MostraRiposo();
+}
+
+void PaginaEstrazioni::Aggiorna() {
+    const VistaEstrazione vista = AggiornaEstrazioni(Stato(), vscroll1_->value());
+    if (!vista.letta) return;
+    textbox2_->setText(Q(vista.data));
+    for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(1, c, Q(vista.celle[c]));
+    grid5_->ImpostaCellaCorrente(1, 8);
+}
+
+void PaginaEstrazioni::NuovaEstrazione() {
+    Ctx().suoni.Click();
+    FonteForm18 fonte(this, grid5_);
+    InserisciEstrazione(Stato().EstrazioneCorrente, fonte);
+}
+
+void PaginaEstrazioni::Salva() {
+    const EsitoSalvataggio esito = SalvaEstrazione(Stato(), S(textbox2_->text()), Ctx().dialoghi);
+    if (!esito.Riuscito()) return;
+    // This page last, so that the current draw and the date box end on the draw just saved.
+    if (sestine_) sestine_->MostraRecord(esito.totale, esito.record);
+    MostraRecord(esito.totale, esito.record);
+}
+
+void PaginaEstrazioni::Converti() {
+    const EsitoImportazione esito = ImportaArchivioTesto(Stato().cartellaProgramma);
+    if (const auto data = AdattaData(S(textbox2_->text()))) Stato().EstrazioneCorrente.data = *data;
+    if (esito.fileMancante) {
+        Ctx().dialoghi.Messaggio("MANCA IL FILE archivio.txt NELLA CARTELLA DEL PROGRAMMA !!!\n"
+                                 "Nessuna estrazione e' stata importata.",
+                                 "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
+    if (esito.esito != EsitoArchivio::Ok)
+        Ctx().dialoghi.Messaggio(MessaggioArchivio(esito.esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+    else if (esito.valoriIgnorati > 0)
+        Ctx().dialoghi.Messaggio("IMPORTATE " + std::to_string(esito.recordScritti) + " ESTRAZIONI.\n" +
+                                     std::to_string(esito.valoriIgnorati) +
+                                     " righe oltre la prima estrazione dell'archivio non sono state importate.",
+                                 "ATTENZIONE !!!", IconaMessaggio::Informazione);
+    // The import may have written records anywhere up to 1428: both browsers read the file again.
+    ArchivioEstrazioni archivio(Stato().cartellaProgramma);
+    if (archivio.Apri() != EsitoArchivio::Ok) return;
+    const long n = archivio.Totale();
+    archivio.Chiudi();
+    Stato().TotaleEstrazioni = n;
+    if (sestine_) sestine_->MostraRecord(n, sestine_->VScroll3()->value());
+    MostraRecord(n, vscroll1_->value());
+}
 
 }  // namespace numerello

@@ -1,12 +1,53 @@
 #pragma once
+// Page ESTRAZIONI: one draw of the archive at a time, the entry of a new draw and its save.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
 #include "app/ui/pagina.h"
+#include "app/ui/pulsante_animato.h"
+#include "common/ui/griglia.h"
 
 namespace numerello {
+
+class PaginaSestine;
 
 class PaginaEstrazioni : public Pagina {
     Q_OBJECT
 public:
     explicit PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent = nullptr);
+
+    void Carica(long totale) override;
+    void Mostrata() override;
+
+    // The SESTINE browser, which follows every save as this page's browser does.
+    void ImpostaPaginaSestine(PaginaSestine* sestine) { sestine_ = sestine; }
+
+    // The browser follows a save: a new maximum (after an append) and the record to show.
+    void MostraRecord(long massimo, long record);
+
+    // "NUOVA ESTRAZIONE": the numbers one at a time through the entry window.
+    void NuovaEstrazione();
+    // "SALVA": the current draw under the date of the date box.
+    void Salva();
+    // Hidden "converti": import of the older text archive.
+    void Converti();
+
+    Griglia* Grid5() const { return grid5_; }
+    QScrollBar* VScroll1() const { return vscroll1_; }
+    QLineEdit* Textbox2() const { return textbox2_; }
+
+private:
+    void Aggiorna();
+
+    Griglia* grid5_;
+    QScrollBar* vscroll1_;
+    QLineEdit* textbox2_;
+    PulsanteAnimato* nuova_;
+    PulsanteAnimato* salva_;
+    QPushButton* command1_;
+    PaginaSestine* sestine_ = nullptr;
 };
 
 }  // namespace numerello

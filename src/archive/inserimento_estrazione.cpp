@@ -1,0 +1,32 @@
+#include "archive/inserimento_estrazione.h"
+
+#include <cmath>
+
+namespace numerello {
+
+bool NumeroAccettabile(double valore) {
+    return std::isfinite(valore) && valore >= 1 && valore <= 90 && valore == std::floor(valore);
+}
+
+EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& corrente, FonteNumeri& fonte) {
+    EsitoInserimento esito;
+    for (int p = 1; p <= 8; ++p) {
+        for (;;) {
+            const std::optional<double> valore = fonte.ChiediNumero(p);
+            if (!valore || *valore == 0) return esito;
+            if (!NumeroAccettabile(*valore)) continue;
+            const int n = static_cast<int>(*valore);
+            // The repeat stays visible until a good value replaces it, so the user sees what was wrong.
+            corrente.numeri[p] = n;
+            fonte.MostraNumero(p, n);
+            bool ripetuto = false;
+            for (int q = 1; q < p; ++q) ripetuto = ripetuto || corrente.numeri[q] == n;
+            if (!ripetuto) break;
+        }
+        esito.posizioniInserite = p;
+    }
+    esito.completa = true;
+    return esito;
+}
+
+}  // namespace numerello

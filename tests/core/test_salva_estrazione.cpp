@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "archive/inserimento_estrazione.h"
+#include "archive/salva_estrazione.h"
+#include "archivio_prova.h"
+#include "common/dialoghi_scriptati.h"
+
+using namespace numerello;
+using prova::CartellaProva;
+using prova::E;
+
+namespace {
+
+// Answers of the entry window in order: a value, or nothing for "CANCEL" / the close box.
+class FonteScriptata : public FonteNumeri {
+public:
+    explicit FonteScriptata(std::deque<std::optional<double>> valori) : valori_(std::move(valori)) {}
+    std::optional<double> ChiediNumero(int posizione) override {
+        posizioniChieste.push_back(posizione);
+        if (valori_.empty()) return std::nullopt;
+        auto v = valori_.front();
+        valori_.pop_front();
+        return v;
+    }
+    void MostraNumero(int posizione, int valore) override { mostrati.emplace_back(posizione, valore); }
+
+    std::vector<int> posizioniChieste;
+    std::vector<std::pair<int, int>> mostrati;
+
+private:
+    std::deque<std::optional<double>> valori_;
+};
+
+EstrazioneCorrenteSlot SlotCon(std::initializer_list<int> numeri) {
+    EstrazioneCorrenteSlot s;
+    int k = 1;
+    for (int n : numeri) s.numeri[k++] = n;
+    return s;
+}
+
+}  // namespace
+
+TEST(Inserimento, ChiedeDiNuovoFuoriIntervalloERipetizioni) {
+    struct Caso {
+        const char* nome;
+        std::deque<std::optional<double>> valori;
+        std::vector<int> posizioniChieste;
+        std::array<int, 9> attesi;  // positions 1..8 afterwards (the slot held 81..88)
+        int inserite;
+        bool completa;
+    };
+    const Caso casi[] = {
+        {"91 sul primo", {91, 5, 0}, {1, 1, 2}, {0, 5, 82, 83, 84, 85, 86, 87, 88}, 1, false},
+        {"-5 e 7.5 come 91", {-5, 7.5, 0.5, 7, 0}, {1, 1, 1, 1, 2}, {0, 7, 82, 83, 84, 85, 86, 87, 88}, 1, false},
+        {"12 ripetuto", {12, 12, 0}, {1, 2, 2}, {0, 12, 12, 83, 84, 85, 86, 87, 88}, 1, false},
+        {"0 sul quarto", {1, 2, 3, 0}, {1, 2, 3, 4}, {0, 1, 2, 3, 84, 85, 86, 87, 88}, 3, false},
+        {"chiusura sul secondo", {40, std::nullopt}, {1, 2}, {0, 40, 82, 83, 84, 85, 86, 87, 88}, 1, false},
+        {"SuperStar uguale a uno dei sei",
+         {1, 2, 3, 4, 5, 7, 60, 7, 8},
+         {1, 2, 3, 4, 5, 6, 7, 8, 8},
+         {0, 1, 2, 3, 4, 5, 7, 60, 8},
+         8,
+         true},
+        {"Jolly uguale a uno dei sei",
+         {10, 20, 30, 40, 50, 60, 30, 0},
+         {1, 2, 3, 4, 5, 6, 7, 7},
+         {0, 10, 20, 30, 40, 50, 60, 30, 88},
+         6,
+         false},
+    };
+    for (const Caso& c : casi) {
+        EstrazioneCorrenteSlot slot = SlotCon({81, 82, 83, 84, 85, 86, 87, 88});
+        FonteScriptata fonte(c.valori);
+        const EsitoInserimento esito = InserisciEstrazione(slot, fonte);
+        EXPECT_EQ(fonte.posizioniChieste, c.posizioniChieste) << c.nome;
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(slot.numeri[k], c.attesi[k]) << c.nome << " posizione " << k;
+        EXPECT_EQ(esito.posizioniInserite, c.inserite) << c.nome;
+        EXPECT_EQ(esito.completa, c.completa) << c.nome;
+    }
+}
+
+TEST(Inserimento, MostraOgniValoreMemorizzatoAncheLaRipetizione) {
+    EstrazioneCorrenteSlot slot;
+    FonteScriptata fonte({12, 12, 95, 13, std::nullopt});
+    InserisciEstrazione(slot, fonte);
+    // The repeat is shown under column II until 13 replaces it; 95 is never shown.
+    EXPECT_EQ(fonte.mostrati, (std::vector<std::pair<int, int>>{{1, 12}, {2, 12}, {2, 13}}));
+}
+
+namespace {
+
+struct SalvaProva : ::testing::Test {
+    CartellaProva cartella;
+    StatoProgramma stato{cartella.Percorso()};
+    DialoghiScriptati dialoghi;
+
+    void SetUp() override {
+        cartella.ScriviArchivio(prova::EstrazioniSintetiche(200));
+        stato.EstrazioneCorrente.ImpostaNumeri(NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8});
+    }
+    std::string RecordNuovo(const std::string& data) const {
+        return ComponiRecord(data, NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8});
+    }
+    // The bytes of the archive with record r replaced (or appended when r = N+1).
+    static std::string ConRecord(std::string byte, long r, const std::string& record) {
+        byte.resize(std::max<size_t>(byte.size(), static_cast<size_t>(r) * 25));
+        byte.replace((r - 1) * 25, 25, record);
+        return byte;
+    }
+};
+
+}  // namespace
+
+TEST_F(SalvaProva, UnaDataNuovaAggiungeUnRecordInFondo) {
+    const std::string prima = cartella.LeggiByte();
+    const EsitoSalvataggio esito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
+    EXPECT_EQ(esito.tipo, EsitoSalvataggio::Tipo::Aggiunta);
+    EXPECT_EQ(esito.record, 201);
+    EXPECT_EQ(esito.totale, 201);
+    EXPECT_EQ(stato.TotaleEstrazioni, 201);
+    EXPECT_EQ(stato.EstrazioneCorrente.data, "29AGO2026");
+    EXPECT_EQ(cartella.LeggiByte(), prima + RecordNuovo("29AGO2026"));
+    EXPECT_EQ(dialoghi.domande.size(), 0u);
+}
+
+TEST_F(SalvaProva, UnaDataPresenteChiedeESostituisceOAggiunge) {
+    // Record 150 is among the newest 105 (96..200); 95 is just outside.
+    const std::string data150 = prova::EstrazioniSintetiche(200)[149].data;
+    const std::string data95 = prova::EstrazioniSintetiche(200)[94].data;
+    ASSERT_NE(data150, data95);
+    struct Caso {
+        std::string data;
+        std::deque<bool> risposte;
+        size_t domande;
+        EsitoSalvataggio::Tipo tipo;
+        long record;
+    };
+    const Caso casi[] = {
+        {data150, {true}, 1, EsitoSalvataggio::Tipo::Sovrascrittura, 150},
+        {data150, {false}, 1, EsitoSalvataggio::Tipo::Aggiunta, 201},
+        {data95, {}, 0, EsitoSalvataggio::Tipo::Aggiunta, 201},
+    };
+    for (const Caso& c : casi) {
+        SetUp();
+        const std::string prima = cartella.LeggiByte();
+        dialoghi = DialoghiScriptati{};
+        dialoghi.risposteSiNo = c.risposte;
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, c.data, dialoghi);
+        EXPECT_EQ(esito.tipo, c.tipo) << c.data;
+        EXPECT_EQ(esito.record, c.record) << c.data;
+        ASSERT_EQ(dialoghi.domande.size(), c.domande) << c.data;
+        if (c.domande) {
+            EXPECT_EQ(dialoghi.domande[0].tipo, "sino");
+            EXPECT_EQ(dialoghi.domande[0].testo, "LA DATA E' GIA' PRESENTE !!!!  SOSTITUISCO ?");
+            EXPECT_EQ(dialoghi.domande[0].titolo, "ATTENZIONE !");
+            EXPECT_EQ(dialoghi.domande[0].icona, IconaMessaggio::Domanda);
+        }
+        EXPECT_EQ(cartella.LeggiByte(), ConRecord(prima, c.record, RecordNuovo(c.data))) << c.data;
+    }
+}
+
+TEST_F(SalvaProva, DueRecordConLaStessaDataChiedonoDueVolteEDecideLUltimaRisposta) {
+    auto v = prova::EstrazioniSintetiche(200);
+    v[189].data = "01GEN2026";  // record 190
+    v[119].data = "01GEN2026";  // record 120
+    cartella.ScriviArchivio(v);
+    struct Caso {
+        std::deque<bool> risposte;
+        long record;
+    };
+    for (const Caso& c : {Caso{{true, false}, 201}, Caso{{false, true}, 120}, Caso{{true, true}, 120}}) {
+        cartella.ScriviArchivio(v);
+        const std::string prima = cartella.LeggiByte();
+        dialoghi = DialoghiScriptati{};
+        dialoghi.risposteSiNo = c.risposte;
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, "01GEN2026", dialoghi);
+        EXPECT_EQ(dialoghi.Conta("sino"), 2u);
+        EXPECT_EQ(esito.record, c.record);
+        EXPECT_EQ(cartella.LeggiByte(), ConRecord(prima, c.record, RecordNuovo("01GEN2026")));
+    }
+}
+
+TEST_F(SalvaProva, LaDataOccupaSempreNoveByte) {
+    for (const std::string& data : std::vector<std::string>{"1GEN2027", "01GEN20277"}) {
+        SetUp();
+        const std::string prima = cartella.LeggiByte();
+        ASSERT_TRUE(SalvaEstrazione(stato, data, dialoghi).Riuscito()) << data;
+        const std::string nove = data.size() < 9 ? data + " " : data.substr(0, 9);
+        EXPECT_EQ(cartella.LeggiByte(), prima + RecordNuovo(nove)) << data;
+    }
+    // A date that cannot be stored is refused before anything is touched.
+    const std::string prima = cartella.LeggiByte();
+    const std::string dataPrima = stato.EstrazioneCorrente.data;
+    EXPECT_FALSE(SalvaEstrazione(stato, "01日本2027", dialoghi).Riuscito());
+    EXPECT_EQ(cartella.LeggiByte(), prima);
+    EXPECT_EQ(stato.EstrazioneCorrente.data, dataPrima);
+    ASSERT_EQ(dialoghi.Conta("messaggio"), 1u);
+    EXPECT_EQ(dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::DataNonValida));
+}
+
+TEST_F(SalvaProva, UnArchivioDanneggiatoNonVieneToccato) {
+    const std::string danneggiato = cartella.LeggiByte() + "12345";
+    cartella.ScriviByte(danneggiato);
+    // A date that matches record 200 would be an overwrite: it is refused too, without asking.
+    dialoghi.risposteSiNo = {true};
+    for (const std::string& data : {std::string("29AGO2026"), prova::EstrazioniSintetiche(200)[199].data}) {
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, data, dialoghi);
+        EXPECT_FALSE(esito.Riuscito());
+        EXPECT_EQ(esito.esito, EsitoArchivio::Danneggiato);
+    }
+    EXPECT_EQ(cartella.LeggiByte(), danneggiato);
+    EXPECT_EQ(dialoghi.Conta("sino"), 0u);
+    ASSERT_EQ(dialoghi.Conta("messaggio"), 2u);
+    EXPECT_EQ(dialoghi.domande[0].testo, MessaggioArchivio(EsitoArchivio::Danneggiato));
+    EXPECT_EQ(dialoghi.domande[0].titolo, "ATTENZIONE !!!");
+}
+
+TEST_F(SalvaProva, UnArchivioNonScrivibileLasciaLEstrazioneDaSalvare) {
+    const std::string prima = cartella.LeggiByte();
+    const auto file = cartella.FileArchivio();
+    const auto copia = cartella.Percorso() / "copia.txt";
+    // Something that cannot be opened for writing stands where the archive should be.
+    std::filesystem::rename(file, copia);
+    std::filesystem::create_directory(file);
+    const EsitoSalvataggio fallito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
+    EXPECT_FALSE(fallito.Riuscito());
+    ASSERT_EQ(dialoghi.Conta("messaggio"), 1u);
+    EXPECT_EQ(dialoghi.domande[0].testo, MessaggioArchivio(fallito.esito));
+    EXPECT_EQ(dialoghi.domande[0].titolo, "ATTENZIONE !!!");
+    EXPECT_EQ(stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8}));
+
+    // Once the archive is back, the same entry saves.
+    std::filesystem::remove(file);
+    std::filesystem::rename(copia, file);
+    EXPECT_TRUE(SalvaEstrazione(stato, "29AGO2026", dialoghi).Riuscito());
+    EXPECT_EQ(cartella.LeggiByte(), prima + RecordNuovo("29AGO2026"));
+
+    // Without the dati folder there is nothing to write into.
+    std::filesystem::remove_all(cartella.Percorso() / "dati");
+    const EsitoSalvataggio senzaCartella = SalvaEstrazione(stato, "30AGO2026", dialoghi);
+    EXPECT_EQ(senzaCartella.esito, EsitoArchivio::CartellaMancante);
+    EXPECT_EQ(dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::CartellaMancante));
+}
+
+TEST(Salva, UnArchivioCortoGuardaSoloIRecordEsistenti) {
+    CartellaProva cartella;
+    cartella.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8}), E("04GEN2000", {9, 10, 11, 12, 13, 14, 15, 16})});
+    StatoProgramma stato(cartella.Percorso());
+    DialoghiScriptati dialoghi;
+    dialoghi.risposteSiNo = {true};
+    const EsitoSalvataggio esito = SalvaEstrazione(stato, "01GEN2000", dialoghi);
+    EXPECT_EQ(esito.record, 1);
+    EXPECT_EQ(esito.totale, 2);
+    // An empty archive takes the first record.
+    std::filesystem::remove(cartella.FileArchivio());
+    EXPECT_EQ(SalvaEstrazione(stato, "01GEN2000", dialoghi).record, 1);
+    EXPECT_EQ(cartella.LeggiByte().size(), 25u);
+}

@@ -1,0 +1,275 @@
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+#include <deque>
+#include <fstream>
+
+#include "archive/ui/form18.h"
+#include "archive/ui/pagina_estrazioni.h"
+#include "archive/ui/pagina_sestine.h"
+#include "common/twips.h"
+#include "supporto/ambiente_prova.h"
+
+using namespace numerello;
+
+namespace {
+
+// Plays the user at the entry window: each time it is shown, the next action is taken. A text is
+// typed and confirmed with Enter, "CANCEL" presses the button, "X" closes the window by its box.
+class UtenteForm18 : public QObject {
+public:
+    explicit UtenteForm18(std::deque<QString> azioni) : azioni_(std::move(azioni)) {
+        connect(&timer_, &QTimer::timeout, this, &UtenteForm18::Passo);
+        timer_.start(5);
+    }
+    int volte = 0;
+    QString titolo;
+
+private:
+    void Passo() {
+        auto* form = qobject_cast<FORM18*>(QApplication::activeModalWidget());
+        if (!form || !form->isVisible()) return;
+        ++volte;
+        titolo = form->windowTitle();
+        if (azioni_.empty()) {
+            form->close();
+            return;
+        }
+        const QString azione = azioni_.front();
+        azioni_.pop_front();
+        if (azione == QLatin1String("X")) {
+            form->close();
+        } else if (azione == QLatin1String("CANCEL")) {
+            form->findChild<QPushButton*>(QStringLiteral("COMMAND3D1"))->click();
+        } else {
+            auto* text1 = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+            text1->setText(azione);
+            QTest::keyClick(text1, Qt::Key_Return);
+        }
+    }
+    std::deque<QString> azioni_;
+    QTimer timer_;
+};
+
+struct Pagine {
+    explicit Pagine(prova::AmbienteProva& amb, long n) : sestine(amb.ambiente), estrazioni(amb.ambiente) {
+        estrazioni.ImpostaPaginaSestine(&sestine);
+        sestine.Carica(n);
+        estrazioni.Carica(n);
+        grid3 = sestine.findChild<Griglia*>(QStringLiteral("Grid3"));
+        vscroll3 = sestine.findChild<QScrollBar*>(QStringLiteral("VScroll3"));
+        grid5 = estrazioni.findChild<Griglia*>(QStringLiteral("Grid5"));
+        vscroll1 = estrazioni.findChild<QScrollBar*>(QStringLiteral("VScroll1"));
+        textbox2 = estrazioni.findChild<QLineEdit*>(QStringLiteral("textbox2"));
+        nuova = estrazioni.findChild<PulsanteAnimato*>(QStringLiteral("Animazione_Nuova"));
+        salva = estrazioni.findChild<PulsanteAnimato*>(QStringLiteral("Animazione_Salva"));
+    }
+    QStringList Riga5() const {
+        QStringList r;
+        for (int c = 0; c <= 8; ++c) r << grid5->Testo(1, c);
+        return r;
+    }
+    PaginaSestine sestine;
+    PaginaEstrazioni estrazioni;
+    Griglia* grid3;
+    QScrollBar* vscroll3;
+    Griglia* grid5;
+    QScrollBar* vscroll1;
+    QLineEdit* textbox2;
+    PulsanteAnimato* nuova;
+    PulsanteAnimato* salva;
+};
+
+}  // namespace
+
+class TestEstrazioni : public QObject {
+    Q_OBJECT
+private slots:
+    void paginaEFinestraDiInserimento();
+    void inserimentoESalvataggioInFondo();
+    void sostituzioneDiUnaDataPresente();
+    void chiusuraEAnnullamento();
+    void convertiSenzaFile();
+};
+
+void TestEstrazioni::paginaEFinestraDiInserimento() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivio({prova::E("03DIC1997", {45, 3, 90, 12, 33, 7, 60, 8}), prova::E("06DIC1997", {1, 2, 3, 4, 5, 6, 7, 8})});
+    Pagine p(amb, 2);
+    QCOMPARE(p.grid5->Colonne(), 9);
+    QCOMPARE(p.grid5->Righe(), 2);
+    QCOMPARE(p.grid5->columnWidth(0), TwipsInPixel(1200));
+    QCOMPARE(p.grid5->columnWidth(5), TwipsInPixel(450));
+    QCOMPARE(p.grid5->rowHeight(1), TwipsInPixel(400));
+    QCOMPARE(p.grid5->Testo(0, 7), QStringLiteral("Jolly"));
+    QCOMPARE(p.vscroll1->maximum(), 2);
+    QCOMPARE(p.vscroll1->value(), 2);
+    QCOMPARE(p.textbox2->text(), QStringLiteral("06DIC1997"));
+
+    p.vscroll1->setValue(1);
+    const QStringList attesa = {"03DIC1997", "3", "7", "12", "33", "45", "90", "60", "8"};
+    QCOMPARE(p.Riga5(), attesa);
+    QCOMPARE(p.textbox2->text(), QStringLiteral("03DIC1997"));
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 3, 7, 12, 33, 45, 90, 60, 8}));
+    // The page change leaves the number under "VI" as read.
+    p.estrazioni.Mostrata();
+    QCOMPARE(p.Riga5(), attesa);
+    QCOMPARE(p.salva->Cella(), Definizione(PulsanteAnimazione::Salva).riposo);
+
+    // Every mouse move over SALVA clicks.
+    amb.click.eventi.clear();
+    for (int i = 0; i < 3; ++i) {
+        QMouseEvent mossa(QEvent::MouseMove, QPointF(5 + i, 5), QPointF(5 + i, 5), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(p.salva, &mossa);
+    }
+    QCOMPARE(amb.click.eventi.size(), 3u);
+
+    auto* command1 = p.estrazioni.findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(command1);
+    QCOMPARE(command1->text(), QStringLiteral("converti"));
+    p.estrazioni.show();
+    QVERIFY(!command1->isVisible());
+
+    FORM18 form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("NUOVA ESTRAZIONE"));
+    QCOMPARE(form.size(), QSize(TwipsInPixel(7365), TwipsInPixel(885)));
+    QVERIFY(form.windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(form.findChild<QLineEdit*>(QStringLiteral("Text1")));
+    QCOMPARE(form.findChild<QPushButton*>(QStringLiteral("COMMAND3D1"))->text(), QStringLiteral("CANCEL"));
+}
+
+void TestEstrazioni::inserimentoESalvataggioInFondo() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(300);
+    const std::string prima = amb.LeggiByteArchivio();
+    Pagine p(amb, 300);
+
+    // 91 and a repeat are asked again; the repeat shows until replaced; the SuperStar may not be one of the six.
+    UtenteForm18 utente({"91", "45", "3", "3 ", "90", "12", "33", "7", "60", "7", "8"});
+    amb.click.eventi.clear();
+    QTest::mouseRelease(p.nuova, Qt::LeftButton);
+    QCOMPARE(utente.volte, 11);
+    QCOMPARE(utente.titolo, QStringLiteral("NUOVA ESTRAZIONE"));
+    QCOMPARE(amb.click.eventi.front(), std::string("suona POP.WAV"));
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8}));
+    const QStringList numeri = {"45", "3", "90", "12", "33", "7", "60", "8"};
+    for (int c = 1; c <= 8; ++c) QCOMPARE(p.grid5->Testo(1, c), numeri[c - 1]);
+
+    p.textbox2->setText(QStringLiteral("29AGO2026"));
+    QTest::mouseRelease(p.salva, Qt::LeftButton);
+    QCOMPARE(amb.dialoghi.domande.size(), 0u);
+    QCOMPARE(amb.LeggiByteArchivio(), prima + ComponiRecord("29AGO2026", {0, 45, 3, 90, 12, 33, 7, 60, 8}));
+    QCOMPARE(amb.stato.TotaleEstrazioni, 301);
+    // Both browsers follow the new last draw.
+    QCOMPARE(p.vscroll3->maximum(), 301);
+    QCOMPARE(p.vscroll3->value(), 301);
+    QCOMPARE(p.vscroll1->maximum(), 301);
+    QCOMPARE(p.vscroll1->value(), 301);
+    QCOMPARE(p.grid3->Testo(1, 0), QStringLiteral("29AGO2026"));
+    QCOMPARE(p.grid3->Testo(1, 1), QStringLiteral("3"));
+    QCOMPARE(p.grid3->Testo(1, 6), QStringLiteral("90"));
+    QCOMPARE(p.Riga5(), (QStringList{"29AGO2026", "3", "7", "12", "33", "45", "90", "60", "8"}));
+    QCOMPARE(p.textbox2->text(), QStringLiteral("29AGO2026"));
+}
+
+void TestEstrazioni::sostituzioneDiUnaDataPresente() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(300);
+    Pagine p(amb, 300);
+    // Moving the browser puts that draw's date in the box; saving it finds the date and asks.
+    p.vscroll3->setValue(100);
+    p.vscroll1->setValue(250);
+    const QString data250 = p.textbox2->text();
+    {
+        UtenteForm18 utente({"1", "2", "3", "4", "5", "6", "7", "8"});
+        QTest::mouseRelease(p.nuova, Qt::LeftButton);
+    }
+    const std::string prima = amb.LeggiByteArchivio();
+    amb.dialoghi.risposteSiNo = {true};
+    QTest::mouseRelease(p.salva, Qt::LeftButton);
+    QCOMPARE(amb.dialoghi.Conta("sino"), 1u);
+    std::string atteso = prima;
+    atteso.replace(249 * 25, 25, ComponiRecord(data250.toStdString(), {0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    QCOMPARE(amb.LeggiByteArchivio(), atteso);
+    QCOMPARE(p.vscroll3->maximum(), 300);
+    QCOMPARE(p.vscroll3->value(), 250);
+    QCOMPARE(p.vscroll1->value(), 250);
+    QCOMPARE(p.grid3->Testo(1, 0), data250);
+    QCOMPARE(p.Riga5(), (QStringList{data250, "1", "2", "3", "4", "5", "6", "7", "8"}));
+
+    // Saving again onto the draw already shown (same bar value) still shows the new numbers.
+    UtenteForm18 utente2({"11", "12", "13", "14", "15", "16", "17", "18"});
+    QTest::mouseRelease(p.nuova, Qt::LeftButton);
+    amb.dialoghi.risposteSiNo = {true};
+    QTest::mouseRelease(p.salva, Qt::LeftButton);
+    QCOMPARE(p.grid3->Testo(1, 1), QStringLiteral("11"));
+    QCOMPARE(p.Riga5().at(8), QStringLiteral("18"));
+}
+
+void TestEstrazioni::chiusuraEAnnullamento() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(30);
+    const std::string prima = amb.LeggiByteArchivio();
+    Pagine p(amb, 30);
+    const NumeriEstrazione letti = amb.stato.EstrazioneCorrente.Numeri();
+    {
+        // The close box ends the entry like "CANCEL": no earlier value is reused.
+        UtenteForm18 utente({"40", "X"});
+        QTest::mouseRelease(p.nuova, Qt::LeftButton);
+        QCOMPARE(utente.volte, 2);
+    }
+    NumeriEstrazione attesi = letti;
+    attesi[1] = 40;
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
+    {
+        UtenteForm18 utente({"41", "42", "CANCEL"});
+        QTest::mouseRelease(p.nuova, Qt::LeftButton);
+        QCOMPARE(utente.volte, 3);
+    }
+    attesi[1] = 41;
+    attesi[2] = 42;
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
+    {
+        // An empty box confirmed with Enter is a 0: the entry ends there.
+        UtenteForm18 utente({"", "5"});
+        QTest::mouseRelease(p.nuova, Qt::LeftButton);
+        QCOMPARE(utente.volte, 1);
+    }
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
+    QCOMPARE(amb.LeggiByteArchivio(), prima);
+
+    // A damaged archive is refused with its message; the entry is kept for another try.
+    std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::app) << "xx";
+    p.textbox2->setText(QStringLiteral("29AGO2026"));
+    QTest::mouseRelease(p.salva, Qt::LeftButton);
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
+    QCOMPARE(amb.dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::Danneggiato));
+    QCOMPARE(amb.LeggiByteArchivio(), prima + "xx");
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
+    QCOMPARE(p.vscroll1->maximum(), 30);
+}
+
+void TestEstrazioni::convertiSenzaFile() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(1500);
+    Pagine p(amb, 1500);
+    auto* command1 = p.estrazioni.findChild<QPushButton*>(QStringLiteral("Command1"));
+    command1->click();
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
+    QVERIFY(amb.dialoghi.domande.back().testo.find("archivio.txt") != std::string::npos);
+
+    std::ofstream(amb.Cartella() / "archivio.txt") << "\"07GEN2009 1 2 3 4 5 6 7 8\"\n";
+    p.textbox2->setText(QStringLiteral("07GEN2009"));
+    command1->click();
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
+    QCOMPARE(amb.stato.EstrazioneCorrente.data, std::string("07GEN2009"));
+    QCOMPARE(amb.LeggiByteArchivio().substr(1427 * 25, 25), std::string("07GEN2009 1 2 3 4 5 6 7 8"));
+    QCOMPARE(amb.stato.TotaleEstrazioni, 1500);
+    p.vscroll1->setValue(1428);
+    QCOMPARE(p.Riga5().at(0), QStringLiteral("07GEN2009"));
+}
+
+QTEST_MAIN(TestEstrazioni)
+#include "test_estrazioni.moc"
