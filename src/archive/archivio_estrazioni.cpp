@@ -103,8 +103,15 @@ EsitoArchivio ArchivioEstrazioni::ScriviEstrazione(long r, std::string_view reco
     if (r == n + 1 && Danneggiato()) return EsitoArchivio::Danneggiato;
     const long posizione = (r - 1) * kLunghezzaRecord;
     if (std::fseek(file_, posizione, SEEK_SET) != 0) return EsitoArchivio::NonScrivibile;
-    if (std::fwrite(record.data(), 1, record.size(), file_) != record.size()) return EsitoArchivio::NonScrivibile;
-    if (std::fflush(file_) != 0) return EsitoArchivio::NonScrivibile;
+    const bool scritto = std::fwrite(record.data(), 1, record.size(), file_) == record.size();
+    if (!scritto || std::fflush(file_) != 0) {
+        // A cut-short append (a full disk) must not leave a partial record behind.
+        if (r == n + 1) {
+            std::error_code ec;
+            std::filesystem::resize_file(Percorso(cartella_), static_cast<std::uintmax_t>(posizione), ec);
+        }
+        return EsitoArchivio::NonScrivibile;
+    }
     if (r == n + 1)
         contenuto_.append(record);
     else

@@ -47,13 +47,17 @@ Sestine::Sestine(Contesto& contesto, QWidget* parent)
 
     schede_ = new Schede(this);
     PosizionaTwips(schede_, 0, 1080, 9480, 5625);
-    schede_->AggiungiPagina(new PaginaSestine(ambiente_), QPixmap(), {});
+    auto* paginaSestine = new PaginaSestine(ambiente_);
+    auto* paginaEstrazioni = new PaginaEstrazioni(ambiente_);
+    // A save on the ESTRAZIONI page moves the SESTINE browser too.
+    paginaEstrazioni->ImpostaPaginaSestine(paginaSestine);
+    schede_->AggiungiPagina(paginaSestine, QPixmap(), {});
     schede_->AggiungiPagina(new PaginaRicerche(ambiente_), QPixmap(), {});
     schede_->AggiungiPagina(new PaginaStatistiche(ambiente_), QPixmap(), {});
     schede_->AggiungiPagina(new PaginaCombinazioni(ambiente_), QPixmap(), {});
     schede_->AggiungiPagina(new PaginaSistemi(ambiente_), QPixmap(), {});
     schede_->AggiungiPagina(new PaginaPrevisioni(ambiente_), QPixmap(), {});
-    schede_->AggiungiPagina(new PaginaEstrazioni(ambiente_), QPixmap(), {});
+    schede_->AggiungiPagina(paginaEstrazioni, QPixmap(), {});
     for (int i = 0; i < 7; ++i) {
         const QPixmap didascalia(QStringLiteral(":/immagini/linguetta%1.png").arg(i));
         if (!didascalia.isNull())
