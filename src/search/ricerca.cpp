@@ -24,13 +24,15 @@ std::vector<int> NumeriDaScelti(const std::array<int, 91>& numeriScelti) {
 
 std::string RigaRicerca(const std::string& data, const std::vector<int>& trovati, long indice) {
     std::string riga = data;
-    for (int n : trovati) riga += " " + TestoNumero(n);
-    riga += "  (" + TestoNumero(indice) + ") ";
+    for (int n : trovati) riga.append(" ").append(TestoNumero(n));
+    riga.append("  (").append(TestoNumero(indice)).append(") ");
     return riga;
 }
 
 std::string RigaLista(long ordinale, const std::string& rigaRicerca) {
-    return TestoNumero(ordinale) + " " + rigaRicerca;
+    std::string riga = TestoNumero(ordinale);
+    riga.append(" ").append(rigaRicerca);
+    return riga;
 }
 
 namespace {

@@ -40,7 +40,6 @@ QCheckBox* CasellaInColonna(const QString& nome, const QString& titolo, int x, i
     PosizionaTwips(t, x, y, larghezza, 210);
     auto* c = new QCheckBox(genitore);
     c->setObjectName(nome);
-    c->setStyleSheet(QStringLiteral("background: transparent;"));
     const QSize indicatore = c->sizeHint();
     c->setGeometry(TwipsInPixel(x + larghezza / 2) - indicatore.width() / 2, TwipsInPixel(y + 225),
                    indicatore.width(), indicatore.height());
@@ -113,7 +112,9 @@ void PaginaRicerche::CostruisciOpzioni() {
         auto* o = new QRadioButton(QString::fromLatin1(kNomiSorte[k]), this);
         o->setObjectName(QStringLiteral("Option1_%1").arg(k));
         o->setFont(CarattereSans(9, true));
-        o->setStyleSheet(QStringLiteral("QRadioButton { color: #0b2a5b; background: transparent; }"));
+        QPalette p = o->palette();
+        p.setColor(QPalette::WindowText, QColor(0x0b, 0x2a, 0x5b));
+        o->setPalette(p);
         PosizionaTwips(o, kColonnaOpzioni + 60, 690 + 285 * k, kLarghezzaOpzioni - 60, 285);
         gruppo->addButton(o, k);
         sorti_[k] = o;
