@@ -1,7 +1,304 @@
 #include "search/ui/pagina_ricerche.h"
 
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include "common/testo_numeri.h"
+#include "common/ui/twips_qt.h"
+#include "search/stampe.h"
+
 namespace numerello {
 
-PaginaRicerche::PaginaRicerche(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(1, ambiente, parent) {}
+namespace {
+
+const QColor kNero(Qt::black);
+const QColor kRosso(0xd0, 0x00, 0x00);
+const char* const kColoreTitoli = "color: #0b2a5b; background: transparent;";
+
+// Places of the page, in twips from the top-left of the tab control.
+constexpr int kSinistraTabellone = 195, kAltoTabellone = 495, kLatoNumero = 300;
+constexpr int kColonnaLista = 3420, kLarghezzaLista = 3210;
+constexpr int kColonnaOpzioni = 6855, kLarghezzaOpzioni = 2430;
+
+QLabel* Etichetta(const QString& testo, const QString& nome, QWidget* genitore, double punti, bool grassetto,
+                  const char* stile = kColoreTitoli) {
+    auto* l = new QLabel(testo, genitore);
+    l->setObjectName(nome);
+    l->setFont(CarattereSans(punti, grassetto));
+    l->setStyleSheet(QString::fromLatin1(stile));
+    return l;
+}
+
+// A check box with no text of its own, centred in a column whose caption stands above it.
+QCheckBox* CasellaInColonna(const QString& nome, const QString& titolo, int x, int y, int larghezza,
+                            QWidget* genitore) {
+    auto* t = Etichetta(titolo, nome + QStringLiteral("_titolo"), genitore, 7.5, true);
+    t->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    PosizionaTwips(t, x, y, larghezza, 210);
+    auto* c = new QCheckBox(genitore);
+    c->setObjectName(nome);
+    const QSize indicatore = c->sizeHint();
+    c->setGeometry(TwipsInPixel(x + larghezza / 2) - indicatore.width() / 2, TwipsInPixel(y + 225),
+                   indicatore.width(), indicatore.height());
+    return c;
+}
+
+}  // namespace
+
+PaginaRicerche::PaginaRicerche(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(1, ambiente, parent) {
+    CostruisciTabellone();
+    CostruisciOpzioni();
+    CostruisciRisultati();
+    CostruisciPulsanti();
+}
+
+void PaginaRicerche::CostruisciTabellone() {
+    for (int i = 0; i < 90; ++i) {
+        auto* n = new QLabel(QString::number(i + 1), this);
+        n->setObjectName(QStringLiteral("Numero_%1").arg(i));
+        PosizionaTwips(n, kSinistraTabellone + kLatoNumero * (i % 10), kAltoTabellone + kLatoNumero * (i / 10),
+                       kLatoNumero, kLatoNumero);
+        n->setAlignment(Qt::AlignCenter);
+        n->setFont(CarattereSans(8.25, true));
+        n->setLineWidth(2);
+        n->setAutoFillBackground(true);
+        n->setCursor(Qt::PointingHandCursor);
+        QPalette p = n->palette();
+        p.setColor(QPalette::Window, QColor(0xf2, 0xf2, 0xf0));
+        n->setPalette(p);
+        MostraNumero(n, false);
+        n->installEventFilter(this);
+        numeri_[i] = n;
+    }
+}
+
+void PaginaRicerche::MostraNumero(QLabel* numero, bool scelto) {
+    QPalette p = numero->palette();
+    p.setColor(QPalette::WindowText, scelto ? kRosso : kNero);
+    numero->setPalette(p);
+    numero->setFrameStyle(QFrame::Panel | (scelto ? QFrame::Sunken : QFrame::Raised));
+}
+
+void PaginaRicerche::CostruisciOpzioni() {
+    // Positions of a draw with its six ascending, under the board.
+    auto* titoloPosizioni = Etichetta(QStringLiteral("POSIZIONI"), QStringLiteral("TitoloPosizioni"), this, 8.25, true);
+    PosizionaTwips(titoloPosizioni, kSinistraTabellone, 3255, 3000, 240);
+    static const char* const nomiPosizioni[8] = {"I", "II", "III", "IV", "V", "VI", "JOLLY", "S.STAR"};
+    for (int k = 1; k <= 8; ++k) {
+        const int x = k <= 6 ? kSinistraTabellone + 300 * (k - 1) : kSinistraTabellone + 1800 + 600 * (k - 7);
+        const int larghezza = k <= 6 ? 300 : 600;
+        posizioni_[k] = CasellaInColonna(QStringLiteral("Check2_%1").arg(k), QString::fromLatin1(nomiPosizioni[k - 1]),
+                                         x, 3480, larghezza, this);
+        posizioni_[k]->setChecked(k <= 6);
+    }
+
+    // Months, two rows of six.
+    auto* titoloMesi = Etichetta(QStringLiteral("MESI"), QStringLiteral("TitoloMesi"), this, 8.25, true);
+    PosizionaTwips(titoloMesi, kSinistraTabellone, 4080, 3000, 240);
+    for (int k = 0; k < 12; ++k) {
+        mesi_[k] = CasellaInColonna(QStringLiteral("Check3_%1").arg(k), QString::fromLatin1(kMesiRicerca[k]),
+                                    kSinistraTabellone + 500 * (k % 6), 4305 + 480 * (k / 6), 500, this);
+        mesi_[k]->setChecked(true);
+    }
+
+    // Sorte.
+    auto* titoloSorte = Etichetta(QStringLiteral("SORTE"), QStringLiteral("TitoloSorte"), this, 8.25, true);
+    PosizionaTwips(titoloSorte, kColonnaOpzioni, 435, kLarghezzaOpzioni, 240);
+    auto* gruppo = new QButtonGroup(this);
+    for (int k = 0; k < 6; ++k) {
+        auto* o = new QRadioButton(QString::fromLatin1(kNomiSorte[k]), this);
+        o->setObjectName(QStringLiteral("Option1_%1").arg(k));
+        o->setFont(CarattereSans(9, true));
+        QPalette p = o->palette();
+        p.setColor(QPalette::WindowText, QColor(0x0b, 0x2a, 0x5b));
+        o->setPalette(p);
+        PosizionaTwips(o, kColonnaOpzioni + 60, 690 + 285 * k, kLarghezzaOpzioni - 60, 285);
+        gruppo->addButton(o, k);
+        sorti_[k] = o;
+    }
+    sorti_[0]->setChecked(true);
+}
+
+void PaginaRicerche::CostruisciRisultati() {
+    auto* titoloLista = Etichetta(QStringLiteral("ESTRAZIONI VINCENTI"), QStringLiteral("TitoloLista"), this, 8.25, true);
+    PosizionaTwips(titoloLista, kColonnaLista, 435, kLarghezzaLista, 240);
+    lista_ = new QListWidget(this);
+    lista_->setObjectName(QStringLiteral("List1_1"));
+    PosizionaTwips(lista_, kColonnaLista, 690, kLarghezzaLista, 2505);
+    lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lista_->setUniformItemSizes(true);
+    QFont fisso(QStringLiteral("DejaVu Sans Mono"));
+    fisso.setPointSizeF(8.25);
+    fisso.setBold(true);
+    lista_->setFont(fisso);
+    lista_->setStyleSheet(QStringLiteral("QListWidget { background: #c0c0c0; color: #d00000; }"
+                                         "QListWidget::item:selected { background: #000080; color: white; }"));
+
+    // The three figures, heading on the left and value on the right.
+    struct Figura {
+        const char* titolo;
+        const char* nomeTitolo;
+        const char* nomeValore;
+        QLabel** valore;
+    };
+    const Figura figure[3] = {{"RITARDO", "Label17", "Label20", &ritardo_},
+                              {"RIT. MAX", "Label18", "Label21", &ritardoMax_},
+                              {"FREQUENZA", "Label19", "Label22", &frequenza_}};
+    for (int k = 0; k < 3; ++k) {
+        const int y = 2550 + 390 * k;
+        auto* t = Etichetta(QString::fromLatin1(figure[k].titolo), QString::fromLatin1(figure[k].nomeTitolo), this,
+                            9.75, true);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        PosizionaTwips(t, kColonnaOpzioni, y, 1380, 330);
+        auto* v = Etichetta(QString(), QString::fromLatin1(figure[k].nomeValore), this, 9.75, true,
+                            "color: #d00000; background: white;");
+        v->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        PosizionaTwips(v, kColonnaOpzioni + 1440, y, 990, 330);
+        *figure[k].valore = v;
+    }
+
+    // Range of draws under the list.
+    etichettaDal_ = new QLabel(this);
+    etichettaDal_->setObjectName(QStringLiteral("Label32"));
+    StileEtichettaLimite(etichettaDal_, 12);
+    etichettaDal_->setAlignment(Qt::AlignCenter);
+    PosizionaTwips(etichettaDal_, kColonnaLista, 3330, kLarghezzaLista, 330);
+    hscroll2_ = new BarraFinestra(true, etichettaDal_, Stato().cartellaProgramma, this);
+    hscroll2_->setObjectName(QStringLiteral("HScroll2"));
+    PosizionaTwips(hscroll2_, kColonnaLista, 3675, kLarghezzaLista, 255);
+
+    etichettaAl_ = new QLabel(this);
+    etichettaAl_->setObjectName(QStringLiteral("Label33"));
+    StileEtichettaLimite(etichettaAl_, 12);
+    etichettaAl_->setAlignment(Qt::AlignCenter);
+    PosizionaTwips(etichettaAl_, kColonnaLista, 4035, kLarghezzaLista, 330);
+    hscroll1_ = new BarraFinestra(false, etichettaAl_, Stato().cartellaProgramma, this);
+    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    PosizionaTwips(hscroll1_, kColonnaLista, 4380, kLarghezzaLista, 255);
+
+    settimane_ = new QLabel(this);
+    settimane_->setObjectName(QStringLiteral("Label38"));
+    StileEtichettaLimite(settimane_, 12);
+    settimane_->setText(QString());
+    settimane_->setAlignment(Qt::AlignCenter);
+    PosizionaTwips(settimane_, kColonnaLista, 4740, kLarghezzaLista, 330);
+    CollegaSettimane(hscroll2_, hscroll1_, settimane_);
+}
+
+void PaginaRicerche::CostruisciPulsanti() {
+    auto etichettaPulsante = [this](const QString& testo, const QString& nome, int x, int y, int larghezza) {
+        auto* l = Etichetta(testo, nome, this, 9.75, true);
+        l->setAlignment(Qt::AlignCenter);
+        PosizionaTwips(l, x, y, larghezza, 270);
+        return l;
+    };
+
+    cerca_ = Animazioni().Crea(PulsanteAnimazione::Cerca, this);
+    cerca_->setObjectName(QStringLiteral("Animazione_Cerca"));
+    cerca_->move(TwipsInPixel(kColonnaOpzioni + 300), TwipsInPixel(3750));
+    auto* label15 = etichettaPulsante(QStringLiteral("CERCA"), QStringLiteral("Label15"), kColonnaOpzioni + 1110, 3945,
+                                      1200);
+    label15->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    stampante_ = Animazioni().Crea(PulsanteAnimazione::Stampante, this, 1);
+    stampante_->setObjectName(QStringLiteral("Animazione_Stampante_1"));
+    stampante_->move(TwipsInPixel(kColonnaOpzioni), TwipsInPixel(4560));
+    etichettaPulsante(QStringLiteral("STAMPA"), QStringLiteral("LabelStampa"), kColonnaOpzioni, 5310, 900);
+
+    copia_ = Animazioni().Crea(PulsanteAnimazione::Copia, this, 1);
+    copia_->setObjectName(QStringLiteral("Animazione_Copia_1"));
+    copia_->move(TwipsInPixel(kColonnaOpzioni + kLarghezzaOpzioni - 1245), TwipsInPixel(4635));
+    etichettaPulsante(QStringLiteral("COPIA"), QStringLiteral("LabelCopia"), kColonnaOpzioni + kLarghezzaOpzioni - 1245,
+                      5310, 1245);
+
+    connect(cerca_, &PulsanteAnimato::rilasciato, this, &PaginaRicerche::Cerca);
+    connect(stampante_, &PulsanteAnimato::rilasciato, this, &PaginaRicerche::StampaRicercaCorrente);
+    connect(copia_, &PulsanteAnimato::rilasciato, this, &PaginaRicerche::Copia);
+}
+
+void PaginaRicerche::Carica(long totale) {
+    hscroll2_->Imposta(totale, InizioDal(totale));
+    hscroll1_->Imposta(totale, InizioAl(totale));
+}
+
+void PaginaRicerche::Mostrata() {
+    cerca_->MostraRiposo();
+    stampante_->MostraRiposo();
+    copia_->MostraRiposo();
+}
+
+void PaginaRicerche::Attivata() {
+    // Captions and black text come back; the raised or sunken look and the flags stay.
+    for (int i = 0; i < 90; ++i) {
+        numeri_[i]->setText(QString::number(i + 1));
+        QPalette p = numeri_[i]->palette();
+        p.setColor(QPalette::WindowText, kNero);
+        numeri_[i]->setPalette(p);
+    }
+}
+
+bool PaginaRicerche::eventFilter(QObject* oggetto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 90; ++i) {
+            if (oggetto != numeri_[i]) continue;
+            const auto* mouse = static_cast<QMouseEvent*>(evento);
+            if (numeri_[i]->rect().contains(mouse->position().toPoint())) Alterna(i);
+            return true;
+        }
+    }
+    return Pagina::eventFilter(oggetto, evento);
+}
+
+void PaginaRicerche::Alterna(int i) {
+    // The text colour is the state the toggle reads.
+    const bool nero = numeri_[i]->palette().color(QPalette::WindowText) == kNero;
+    MostraNumero(numeri_[i], nero);
+    Stato().NumeriScelti[i + 1] = nero ? 1 : 0;
+}
+
+CriteriRicerca PaginaRicerche::LeggiCriteri() {
+    CriteriRicerca c;
+    c.finestra = LeggiFinestra(hscroll2_, hscroll1_);
+    c.numeri = NumeriDaScelti(Stato().NumeriScelti);
+    for (int k = 1; k <= 8; ++k) c.posizioni[k] = posizioni_[k]->isChecked();
+    for (int k = 0; k < 12; ++k) c.mesi[k] = mesi_[k]->isChecked();
+    for (int k = 0; k < 6; ++k)
+        if (sorti_[k]->isChecked()) c.sorte = k + 1;
+    return c;
+}
+
+void PaginaRicerche::Cerca() {
+    const CriteriRicerca criteri = LeggiCriteri();
+    Ctx().suoni.Click();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    lista_->clear();
+    const RisultatoRicerca& r = Ricerca(criteri, Stato());
+    frequenza_->setText(Q(TestoNumero(r.frequenza)));
+    ritardo_->setText(Q(TestoNumero(r.ritardo)));
+    ritardoMax_->setText(Q(TestoNumero(r.ritardoMassimo)));
+    QStringList righe;
+    righe.reserve(static_cast<qsizetype>(r.righe.size()));
+    for (size_t m = 0; m < r.righe.size(); ++m) righe << Q(RigaLista(static_cast<long>(m) + 1, r.righe[m]));
+    lista_->addItems(righe);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void PaginaRicerche::StampaRicercaCorrente() {
+    Ctx().suoni.Click();
+    Ctx().stampante.Stampa(StampaRicerca(Stato().UltimaRicerca, S(etichettaDal_->text()), S(etichettaAl_->text()),
+                                         std::labs(static_cast<long>(hscroll2_->value()) - hscroll1_->value())));
+}
+
+void PaginaRicerche::Copia() {
+    Ctx().suoni.Click();
+    std::vector<std::string> scelte;
+    for (int k = 0; k < lista_->count(); ++k)
+        if (lista_->item(k)->isSelected()) scelte.push_back(S(lista_->item(k)->text()));
+    QGuiApplication::clipboard()->setText(Q(TestoCopiaRicerca(scelte)));
+}
 
 }  // namespace numerello

@@ -1,0 +1,123 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "search/ui/pagina_ricerche.h"
+#include "supporto/ambiente_prova.h"
+
+using namespace numerello;
+using prova::AmbienteProva;
+using prova::E;
+
+class TestRicerche : public QObject {
+    Q_OBJECT
+
+    template <typename T>
+    static T* Figlio(QWidget& w, const QString& nome) {
+        auto* f = w.findChild<T*>(nome);
+        if (!f) qFatal("manca %s", qPrintable(nome));
+        return f;
+    }
+    static bool Rosso(QLabel* l) { return l->palette().color(QPalette::WindowText) != QColor(Qt::black); }
+
+private slots:
+    void tabellone();
+    void cercaCopiaEStampa();
+};
+
+void TestRicerche::tabellone() {
+    AmbienteProva a;
+    a.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8})});
+    PaginaRicerche pagina(a.ambiente);
+    auto* n0 = Figlio<QLabel>(pagina, QStringLiteral("Numero_0"));
+    auto* n89 = Figlio<QLabel>(pagina, QStringLiteral("Numero_89"));
+    QCOMPARE(n89->text(), QStringLiteral("90"));
+    QCOMPARE(n89->geometry(), QRect(13 + 9 * 20, 33 + 8 * 20, 20, 20));
+
+    QTest::mouseClick(n0, Qt::LeftButton);
+    QVERIFY(Rosso(n0));
+    QCOMPARE(n0->frameShadow(), QFrame::Sunken);
+    QCOMPARE(a.stato.NumeriScelti[1], 1);
+    QTest::mouseClick(n0, Qt::LeftButton);
+    QVERIFY(!Rosso(n0));
+    QCOMPARE(n0->frameShadow(), QFrame::Raised);
+    QCOMPARE(a.stato.NumeriScelti[1], 0);
+
+    // A release outside the label does not toggle it.
+    QTest::mouseRelease(n0, Qt::LeftButton, {}, QPoint(40, 5));
+    QCOMPARE(a.stato.NumeriScelti[1], 0);
+
+    // Back from a modal window: every label is black again, the choice stays.
+    QTest::mouseClick(n89, Qt::LeftButton);
+    n0->setText(QString());
+    pagina.Attivata();
+    QVERIFY(!Rosso(n89));
+    QCOMPARE(n89->frameShadow(), QFrame::Sunken);
+    QCOMPARE(n0->text(), QStringLiteral("1"));
+    QCOMPARE(a.stato.NumeriScelti[90], 1);
+    // With its text black the label toggles on again at the next click.
+    QTest::mouseClick(n89, Qt::LeftButton);
+    QCOMPARE(a.stato.NumeriScelti[90], 1);
+    QVERIFY(Rosso(n89));
+}
+
+void TestRicerche::cercaCopiaEStampa() {
+    AmbienteProva a;
+    a.ScriviArchivio({E("01GEN2000", {7, 1, 2, 3, 4, 5, 60, 8}), E("08FEB2000", {10, 11, 12, 13, 14, 15, 16, 17}),
+                      E("15GEN2000", {20, 7, 21, 22, 23, 24, 25, 26})});
+    PaginaRicerche pagina(a.ambiente);
+    pagina.Carica(3);
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label32"))->text(), QStringLiteral("DAL: 15GEN2000"));
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label33"))->text(), QStringLiteral("AL: 01GEN2000"));
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label38"))->text(), QStringLiteral("SETT. :  2"));
+    QVERIFY(Figlio<QCheckBox>(pagina, QStringLiteral("Check2_6"))->isChecked());
+    QVERIFY(!Figlio<QCheckBox>(pagina, QStringLiteral("Check2_7"))->isChecked());
+    QVERIFY(Figlio<QRadioButton>(pagina, QStringLiteral("Option1_0"))->isChecked());
+
+    QTest::mouseClick(Figlio<QLabel>(pagina, QStringLiteral("Numero_6")), Qt::LeftButton);  // 7
+    QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Cerca")), Qt::LeftButton);
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label22"))->text(), QStringLiteral(" 2"));
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label20"))->text(), QStringLiteral(" 0"));
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label21"))->text(), QStringLiteral(" 2"));
+    auto* lista = Figlio<QListWidget>(pagina, QStringLiteral("List1_1"));
+    QCOMPARE(lista->count(), 2);
+    QCOMPARE(lista->item(0)->text(), QStringLiteral(" 1 15GEN2000  7  ( 0) "));
+    QCOMPARE(lista->item(1)->text(), QStringLiteral(" 2 01GEN2000  7  ( 2) "));
+    QCOMPARE(a.click.eventi.size(), size_t{1});
+    QCOMPARE(a.stato.EstrazioneCorrente.data, std::string("01GEN2000"));
+
+    // Only GEN: the February draw is skipped; with the Jolly ticked, 60 is found too.
+    for (int k = 1; k < 12; ++k) Figlio<QCheckBox>(pagina, QStringLiteral("Check3_%1").arg(k))->setChecked(false);
+    Figlio<QCheckBox>(pagina, QStringLiteral("Check2_7"))->setChecked(true);
+    QTest::mouseClick(Figlio<QLabel>(pagina, QStringLiteral("Numero_59")), Qt::LeftButton);  // 60
+    Figlio<QRadioButton>(pagina, QStringLiteral("Option1_1"))->setChecked(true);
+    QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Cerca")), Qt::LeftButton);
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(lista->item(0)->text(), QStringLiteral(" 1 01GEN2000  7  60  ( 2) "));
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label22"))->text(), QStringLiteral(" 1"));
+
+    // Copy: nothing selected gives one carriage return, a selected line its three fields.
+    QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Copia_1")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\r"));
+    lista->item(0)->setSelected(true);
+    QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Copia_1")), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(" 1\t01GEN2000\t 7  60  ( 2) \r\r"));
+
+    // Print: the last search with the captions and distance of the bars as they stand now.
+    Figlio<QScrollBar>(pagina, QStringLiteral("HScroll1"))->setValue(2);
+    QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Stampante_1")), Qt::LeftButton);
+    QCOMPARE(a.stampante.documenti.size(), size_t{1});
+    const auto righe = a.stampante.documenti[0].Righe();
+    QCOMPARE(righe.at(4), std::string("NUMERI:  7    60   "));
+    QCOMPARE(righe.at(7), std::string("PER LA SORTE DI  AMBO"));
+    QCOMPARE(righe.at(8), std::string("DAL: 15GEN2000 AL: 08FEB2000"));
+    QCOMPARE(righe.at(9), std::string("PER UN TOTALE DI  1  SETTIMANE"));
+    QCOMPARE(righe.back(), std::string(" 1 01GEN2000  7  60  ( 2) "));
+    QCOMPARE(a.click.eventi.size(), size_t{5});
+}
+
+QTEST_MAIN(TestRicerche)
+#include "test_ricerche.moc"
