@@ -141,6 +141,22 @@ private slots:
         QCOMPARE(g->Testo(0, 5), QStringLiteral("+JOLLY"));
     }
 
+    void stampaDellaPaginaSestine() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        s.findChild<QScrollBar*>(QStringLiteral("HScroll6"))->setValue(198);
+        auto* stampa = s.findChild<QWidget*>(QStringLiteral("Animazione_Stampante_0"));
+        QVERIFY(stampa);
+        QTest::mouseRelease(stampa, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(a.stampante.documenti.size(), size_t{1});
+        const auto righe = a.stampante.documenti[0].Righe();
+        QCOMPARE(righe.size(), size_t{6 + 3 + 1});  // heading, draws 200..198, closing line
+        QVERIFY(righe[6].rfind("|   ", 0) == 0);
+        QCOMPARE(a.click.eventi, std::vector<std::string>{"suona POP.WAV"});
+    }
+
     void uscitaChiudeITreLettori() {
         AmbienteProva a;
         a.ScriviArchivioSintetico(200);

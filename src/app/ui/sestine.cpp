@@ -16,7 +16,9 @@
 #include "archive/ui/pagina_sestine.h"
 #include "common/ui/twips_qt.h"
 #include "forecast/ui/pagina_previsioni.h"
+#include "search/stampe.h"
 #include "search/ui/pagina_ricerche.h"
+#include "stats/ui/barra_finestra.h"
 #include "stats/ui/pagina_statistiche.h"
 
 namespace numerello {
@@ -51,6 +53,12 @@ Sestine::Sestine(Contesto& contesto, QWidget* parent)
     auto* paginaEstrazioni = new PaginaEstrazioni(ambiente_);
     // A save on the ESTRAZIONI page moves the SESTINE browser too.
     paginaEstrazioni->ImpostaPaginaSestine(paginaSestine);
+    connect(paginaSestine->PulsanteStampa(), &PulsanteAnimato::rilasciato, this, [this, paginaSestine] {
+        contesto_.suoni.Click();
+        contesto_.stampante.Stampa(StampaArchivio(contesto_.stato.cartellaProgramma,
+                                                  LeggiFinestra(paginaSestine->HScroll7(), paginaSestine->HScroll6()),
+                                                  paginaSestine->Crescente(), contesto_.stato));
+    });
     schede_->AggiungiPagina(paginaSestine, QPixmap(), {});
     schede_->AggiungiPagina(new PaginaRicerche(ambiente_), QPixmap(), {});
     schede_->AggiungiPagina(new PaginaStatistiche(ambiente_), QPixmap(), {});
