@@ -33,7 +33,9 @@ RisultatoNumeri StatisticaNumeri(const ArchivioEstrazioni& archivio, const Fines
 
 TabellaGriglia TabellaNumeri(const RisultatoNumeri& risultato) {
     TabellaGriglia t(91, 5);
-    t.larghezze = {600, 900, 900, 900, 900};
+    // RIT MAX a little wider so its heading is not cut in our bold heading font; the always empty
+    // CMAX gives the room back, so the table keeps its width.
+    t.larghezze = {600, 900, 900, 1000, 800};
     // The number columns stay right-aligned as the grid was prepared at load.
     t.allineamenti = {Allineamento::Sinistra, Allineamento::Destra, Allineamento::Destra, Allineamento::Destra,
                       Allineamento::Destra};

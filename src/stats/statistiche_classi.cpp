@@ -85,7 +85,8 @@ TabellaGriglia TabellaSomma(const RisultatoClassi& risultato) {
     // frequencies always add up to the draws scanned.
     int righe = 1;
     for (int s = 0; s < risultato.conteggio.Classi(); ++s) righe += risultato.conteggio.Freq(s) > 0 ? 1 : 0;
-    TabellaGriglia t = TreColonne(righe, 700, 1300, 1300, "SOMMA", "FREQUENZA", "RITARDO");
+    // The first two columns are wide enough for their headings in our bold heading font.
+    TabellaGriglia t = TreColonne(righe, 900, 1400, 1300, "SOMMA", "FREQUENZA", "RITARDO");
     int riga = 1;
     for (int s = 0; s < risultato.conteggio.Classi(); ++s) {
         if (risultato.conteggio.Freq(s) == 0) continue;

@@ -90,7 +90,7 @@ TEST(StatisticaNumeri, NumeroMaiUscitoInCentoUnoEstrazioniETestiDellaGriglia) {
     const TabellaGriglia t = TabellaNumeri(r);
     ASSERT_EQ(t.righe, 91);
     ASSERT_EQ(t.colonne, 5);
-    EXPECT_EQ(t.larghezze, (std::vector<int>{600, 900, 900, 900, 900}));
+    EXPECT_EQ(t.larghezze, (std::vector<int>{600, 900, 900, 1000, 800}));
     EXPECT_EQ(t.allineamenti[3], Allineamento::Destra);
     EXPECT_EQ(t.altezze, (std::vector<std::pair<int, int>>{{0, 200}}));
     const std::vector<std::vector<std::string>> righe = {
@@ -198,7 +198,7 @@ TEST(StatisticheClassi, SommeInOrdineCrescenteConIlLoroRitardo) {
     for (const Caso& k : casi) {
         const TabellaGriglia t = TabellaSomma(StatisticaSomma(a.archivio, k.finestra, k.attive));
         ASSERT_EQ(t.righe, static_cast<int>(k.righe.size()));
-        EXPECT_EQ(t.larghezze, (std::vector<int>{700, 1300, 1300}));
+        EXPECT_EQ(t.larghezze, (std::vector<int>{900, 1400, 1300}));
         for (int r = 0; r < t.righe; ++r)
             for (int c = 0; c < 3; ++c) EXPECT_EQ(t.Cella(r, c), k.righe[r][c]) << r << "," << c;
     }
