@@ -2,13 +2,13 @@
 // texts) on the shipped archive, and the scan alone on a synthetic archive of 100,000 draws.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <numeric>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "stats/statistiche.h"
 
@@ -18,7 +18,7 @@ namespace {
 
 // A program folder in the temporary directory, removed at exit.
 class Cartella {
-public:
+  public:
     explicit Cartella(const std::string& nome)
         : percorso_(std::filesystem::temp_directory_path() /
                     ("numerello_bench_" + nome + "_" + std::to_string(::getpid()))) {
@@ -30,7 +30,7 @@ public:
     }
     const std::filesystem::path& Percorso() const { return percorso_; }
 
-private:
+  private:
     std::filesystem::path percorso_;
 };
 
@@ -100,11 +100,15 @@ void BM_Sintetico(benchmark::State& state) {
     for (auto _ : state) {
         TabellaGriglia t;
         switch (S) {
-            case Statistica::Numeri: t = TabellaNumeri(StatisticaNumeri(a, finestra, PosizioniPredefinite())); break;
+            case Statistica::Numeri:
+                t = TabellaNumeri(StatisticaNumeri(a, finestra, PosizioniPredefinite()));
+                break;
             case Statistica::PariDispari:
                 t = TabellaPariDispari(StatisticaPariDispari(a, finestra, PosizioniPredefinite()));
                 break;
-            case Statistica::Somma: t = TabellaSomma(StatisticaSomma(a, finestra, PosizioniPredefinite())); break;
+            case Statistica::Somma:
+                t = TabellaSomma(StatisticaSomma(a, finestra, PosizioniPredefinite()));
+                break;
             case Statistica::Interruzioni:
                 t = TabellaInterruzioni(StatisticaInterruzioni(a, finestra, PosizioniPredefinite()));
                 break;
@@ -113,11 +117,11 @@ void BM_Sintetico(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-#define SINTETICO(S)                              \
-    BENCHMARK_TEMPLATE(BM_Sintetico, S)           \
-        ->RangeMultiplier(4)                      \
-        ->Range(1 << 10, kSintetiche)             \
-        ->Unit(benchmark::kMicrosecond)           \
+#define SINTETICO(S)                    \
+    BENCHMARK_TEMPLATE(BM_Sintetico, S) \
+        ->RangeMultiplier(4)            \
+        ->Range(1 << 10, kSintetiche)   \
+        ->Unit(benchmark::kMicrosecond) \
         ->Complexity(benchmark::oN)
 SINTETICO(Statistica::Numeri);
 SINTETICO(Statistica::PariDispari);

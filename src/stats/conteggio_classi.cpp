@@ -11,7 +11,9 @@ void ConteggioClassi::Conta(int c, long i) {
     ++freq_[c];
 }
 
-long ConteggioClassi::Freq(int c) const { return c >= 0 && c < Classi() ? freq_[c] : 0; }
+long ConteggioClassi::Freq(int c) const {
+    return c >= 0 && c < Classi() ? freq_[c] : 0;
+}
 
 std::optional<long> ConteggioClassi::Rit(int c) const {
     if (c < 0 || c >= Classi() || rit_[c] < 0) return std::nullopt;

@@ -8,7 +8,7 @@
 namespace numerello {
 
 class ConteggioClassi {
-public:
+  public:
     // Classes 0 .. classi-1.
     explicit ConteggioClassi(int classi = 0);
 
@@ -23,7 +23,7 @@ public:
     // The delay as shown: a class never met shows the number of draws scanned.
     long RitMostrato(int c, long scansionate) const { return Rit(c).value_or(scansionate); }
 
-private:
+  private:
     std::vector<long> freq_;
     std::vector<long> rit_;  // -1 while the class has not been met
 };

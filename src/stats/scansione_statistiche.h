@@ -17,7 +17,7 @@ FinestraAnalisi FinestraEntro(const FinestraAnalisi& finestra, long totale);
 NumeriEstrazione ValoriContati(const Estrazione& estrazione, const PosizioniAttive& attive);
 
 struct Scansione {
-    long scansionate = 0;                   // draws scanned
+    long scansionate = 0;                    // draws scanned
     std::optional<NumeriEstrazione> ultimi;  // counted values of the last draw scanned
 };
 

@@ -37,8 +37,8 @@ TabellaGriglia TabellaNumeri(const RisultatoNumeri& risultato) {
     // CMAX gives the room back, so the table keeps its width.
     t.larghezze = {600, 900, 900, 1000, 800};
     // The number columns stay right-aligned as the grid was prepared at load.
-    t.allineamenti = {Allineamento::Sinistra, Allineamento::Destra, Allineamento::Destra, Allineamento::Destra,
-                      Allineamento::Destra};
+    t.allineamenti = {Allineamento::Sinistra, Allineamento::Destra, Allineamento::Destra,
+                      Allineamento::Destra, Allineamento::Destra};
     t.altezze = {{0, 200}};
     const char* intestazioni[5] = {"N°", "FREQ", "RIT", "RIT MAX", "CMAX"};
     for (int c = 0; c < 5; ++c) t.Cella(0, c) = intestazioni[c];

@@ -11,10 +11,11 @@ namespace numerello {
 
 struct RisultatoNumeri {
     long scansionate = 0;
-    std::array<long, 91> freq{};                  // per number 1..90; twice for a number in two counted places
-    std::array<std::optional<long>, 91> rit{};    // scan index of the first draw holding the number
-    std::array<std::optional<long>, 91> ritMax{};  // longest run of draws without it that ends at an occurrence
-    std::optional<NumeriEstrazione> ultimi;       // counted values of the last draw scanned
+    std::array<long, 91> freq{};                // per number 1..90; twice for a number in two counted places
+    std::array<std::optional<long>, 91> rit{};  // scan index of the first draw holding the number
+    std::array<std::optional<long>, 91>
+        ritMax{};                            // longest run of draws without it that ends at an occurrence
+    std::optional<NumeriEstrazione> ultimi;  // counted values of the last draw scanned
 
     // As shown: a number never met shows the number of draws scanned.
     long RitMostrato(int n) const { return rit[n].value_or(scansionate); }

@@ -4,10 +4,14 @@ namespace numerello {
 
 std::string TitoloStatistica(Statistica statistica) {
     switch (statistica) {
-        case Statistica::Numeri: return "Ritardi e frequenze dei 90 numeri";
-        case Statistica::PariDispari: return "Pari e Dispari";
-        case Statistica::Somma: return "Somma totale dei sei numeri";
-        case Statistica::Interruzioni: return "Interruzioni";
+        case Statistica::Numeri:
+            return "Ritardi e frequenze dei 90 numeri";
+        case Statistica::PariDispari:
+            return "Pari e Dispari";
+        case Statistica::Somma:
+            return "Somma totale dei sei numeri";
+        case Statistica::Interruzioni:
+            return "Interruzioni";
     }
     return {};
 }
@@ -22,8 +26,8 @@ TabellaGriglia TabellaIniziale() {
     return t;
 }
 
-EsitoStatistica CalcolaStatistica(Statistica statistica, StatoProgramma& stato, const FinestraAnalisi& finestra,
-                                  const PosizioniAttive& attive) {
+EsitoStatistica CalcolaStatistica(Statistica statistica, StatoProgramma& stato,
+                                  const FinestraAnalisi& finestra, const PosizioniAttive& attive) {
     EsitoStatistica esito;
     ArchivioEstrazioni archivio(stato.cartellaProgramma);
     esito.esito = archivio.Apri();
@@ -47,7 +51,9 @@ EsitoStatistica CalcolaStatistica(Statistica statistica, StatoProgramma& stato, 
         case Statistica::PariDispari:
             classi(StatisticaPariDispari(archivio, finestra, attive), TabellaPariDispari);
             break;
-        case Statistica::Somma: classi(StatisticaSomma(archivio, finestra, attive), TabellaSomma); break;
+        case Statistica::Somma:
+            classi(StatisticaSomma(archivio, finestra, attive), TabellaSomma);
+            break;
         case Statistica::Interruzioni:
             classi(StatisticaInterruzioni(archivio, finestra, attive), TabellaInterruzioni);
             break;

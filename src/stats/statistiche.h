@@ -28,7 +28,7 @@ struct EsitoStatistica {
 
 // Runs one statistic over the window: TotaleEstrazioni is recomputed from the file and the counted
 // values of the last draw scanned are left in the numbers of EstrazioneCorrente.
-EsitoStatistica CalcolaStatistica(Statistica statistica, StatoProgramma& stato, const FinestraAnalisi& finestra,
-                                  const PosizioniAttive& attive);
+EsitoStatistica CalcolaStatistica(Statistica statistica, StatoProgramma& stato,
+                                  const FinestraAnalisi& finestra, const PosizioniAttive& attive);
 
 }  // namespace numerello

@@ -30,8 +30,9 @@ RisultatoClassi Conta(const ArchivioEstrazioni& archivio, const FinestraAnalisi&
                       const PosizioniAttive& attive, int classi, Classe classe) {
     RisultatoClassi r;
     r.conteggio = ConteggioClassi(classi);
-    const Scansione s = ScorriValori(archivio, finestra, attive,
-                                     [&](long i, const NumeriEstrazione& v) { r.conteggio.Conta(classe(v), i); });
+    const Scansione s = ScorriValori(archivio, finestra, attive, [&](long i, const NumeriEstrazione& v) {
+        r.conteggio.Conta(classe(v), i);
+    });
     r.scansionate = s.scansionate;
     r.ultimi = s.ultimi;
     return r;

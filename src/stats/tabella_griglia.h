@@ -13,10 +13,10 @@ enum class Allineamento { Sinistra, Destra };
 struct TabellaGriglia {
     int righe = 0;
     int colonne = 0;
-    std::vector<int> larghezze;                  // twips, one per column
-    std::vector<Allineamento> allineamenti;      // one per column
-    std::vector<std::pair<int, int>> altezze;    // (row, twips) for rows with a set height
-    std::vector<std::string> celle;              // row-major, righe * colonne
+    std::vector<int> larghezze;                // twips, one per column
+    std::vector<Allineamento> allineamenti;    // one per column
+    std::vector<std::pair<int, int>> altezze;  // (row, twips) for rows with a set height
+    std::vector<std::string> celle;            // row-major, righe * colonne
 
     TabellaGriglia() = default;
     TabellaGriglia(int righe_, int colonne_)

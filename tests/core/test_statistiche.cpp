@@ -71,8 +71,8 @@ TEST(StatisticaNumeri, FrequenzaRitardoERitardoMassimo) {
     };
     for (const Caso& k : casi) {
         const RisultatoNumeri r = StatisticaNumeri(a.archivio, k.finestra, k.attive);
-        const std::string dove = std::to_string(k.finestra.dal) + ".." + std::to_string(k.finestra.al) + " n " +
-                                 std::to_string(k.numero);
+        const std::string dove = std::to_string(k.finestra.dal) + ".." + std::to_string(k.finestra.al) +
+                                 " n " + std::to_string(k.numero);
         EXPECT_EQ(r.scansionate, k.finestra.Estrazioni()) << dove;
         EXPECT_EQ(r.freq[k.numero], k.freq) << dove;
         EXPECT_EQ(r.RitMostrato(k.numero), k.rit) << dove;
@@ -81,8 +81,8 @@ TEST(StatisticaNumeri, FrequenzaRitardoERitardoMassimo) {
 }
 
 TEST(StatisticaNumeri, NumeroMaiUscitoInCentoUnoEstrazioniETestiDellaGriglia) {
-    Archivio a(Riempitivo(101, {{0, E("x", {7, 81, 82, 83, 84, 85, 87, 88})},
-                                {5, E("x", {81, 82, 83, 84, 85, 7, 87, 88})}}));
+    Archivio a(Riempitivo(
+        101, {{0, E("x", {7, 81, 82, 83, 84, 85, 87, 88})}, {5, E("x", {81, 82, 83, 84, 85, 7, 87, 88})}}));
     const RisultatoNumeri r = StatisticaNumeri(a.archivio, {101, 1}, PosizioniPredefinite());
     ASSERT_TRUE(r.ultimi);
     EXPECT_EQ(*r.ultimi, (NumeriEstrazione{0, 81, 82, 83, 84, 85, 86, 0, 0}));
@@ -115,7 +115,11 @@ TEST(StatisticheClassi, ClasseDiUnaEstrazione) {
         {{2, 4, 6, 8, 10, 12, 1, 3}, Posizioni({}), 6, 42, 5},
         {{1, 3, 5, 7, 9, 11, 2, 4}, Posizioni({}), 0, 36, 5},
         {{1, 3, 5, 7, 9, 11, 2, 4}, Posizioni({1, 2}), 2, 32, 5},
-        {{1, 3, 5, 7, 9, 11, 2, 4}, Posizioni({}, true, true), 0, 42, 5},  // Jolly and SuperStar: only the sum
+        {{1, 3, 5, 7, 9, 11, 2, 4},
+         Posizioni({}, true, true),
+         0,
+         42,
+         5},  // Jolly and SuperStar: only the sum
         {{15, 11, 12, 13, 14, 10, 90, 90}, Posizioni({}), 3, 75, 0},
         {{90, 2, 3, 50, 51, 1, 4, 5}, Posizioni({}), 3, 197, 2},
         {{5, 6, 7, 8, 9, 10, 11, 12}, Posizioni({1}), 4, 40, 1},  // 0, 6, 7, 8, 9, 10
@@ -160,9 +164,10 @@ TEST(StatisticheClassi, PariEDispariEInterruzioni) {
     EXPECT_EQ(spente.conteggio.Rit(2), 0);
     EXPECT_EQ(spente.conteggio.Freq(6), 1);
 
-    const TabellaGriglia ti = TabellaInterruzioni(StatisticaInterruzioni(a.archivio, {101, 1}, PosizioniPredefinite()));
+    const TabellaGriglia ti =
+        TabellaInterruzioni(StatisticaInterruzioni(a.archivio, {101, 1}, PosizioniPredefinite()));
     const std::vector<std::vector<std::string>> interruzioni = {
-        {" n° ", "FREQ", "RIT"}, {"0", " 99", " 2"}, {"1", " 0", " 101"}, {"2", " 0", " 101"},
+        {" n° ", "FREQ", "RIT"}, {"0", " 99", " 2"},  {"1", " 0", " 101"}, {"2", " 0", " 101"},
         {"3", " 0", " 101"},     {"4", " 0", " 101"}, {"5", " 2", " 0"},   {"6", " 0", " 101"},
     };
     ASSERT_EQ(ti.righe, 8);
@@ -187,11 +192,17 @@ TEST(StatisticheClassi, SommeInOrdineCrescenteConIlLoroRitardo) {
          {{"SOMMA", "FREQUENZA", "RITARDO"}, {"21", " 2", " 3"}, {"501", " 7", " 1"}, {"525", " 1", " 0"}}},
         {{10, 1},
          Posizioni({}, true),  // each total raised by its Jolly
-         {{"SOMMA", "FREQUENZA", "RITARDO"}, {"30", " 1", " 3"}, {"51", " 1", " 7"}, {"588", " 7", " 1"},
+         {{"SOMMA", "FREQUENZA", "RITARDO"},
+          {"30", " 1", " 3"},
+          {"51", " 1", " 7"},
+          {"588", " 7", " 1"},
           {"614", " 1", " 0"}}},
         {{10, 1},
          Posizioni({}, true, true),  // totals above 609 are listed too
-         {{"SOMMA", "FREQUENZA", "RITARDO"}, {"39", " 1", " 3"}, {"53", " 1", " 7"}, {"676", " 7", " 1"},
+         {{"SOMMA", "FREQUENZA", "RITARDO"},
+          {"39", " 1", " 3"},
+          {"53", " 1", " 7"},
+          {"676", " 7", " 1"},
           {"702", " 1", " 0"}}},
         {{10, 1}, Posizioni({1, 2, 3, 4, 5, 6}), {{"SOMMA", "FREQUENZA", "RITARDO"}, {"0", " 10", " 0"}}},
     };
@@ -209,7 +220,8 @@ TEST(CalcolaStatistica, AggiornaTotaleEEstrazioneCorrente) {
     c.ScriviArchivio(Riempitivo(30, {{29, E("x", {45, 3, 90, 12, 33, 7, 60, 8})}}));
     StatoProgramma stato(c.Percorso());
     stato.TotaleEstrazioni = 12;
-    for (Statistica s : {Statistica::Numeri, Statistica::PariDispari, Statistica::Somma, Statistica::Interruzioni}) {
+    for (Statistica s :
+         {Statistica::Numeri, Statistica::PariDispari, Statistica::Somma, Statistica::Interruzioni}) {
         stato.EstrazioneCorrente.numeri.fill(0);
         const EsitoStatistica e = CalcolaStatistica(s, stato, {30, 1}, Posizioni({2}, true));
         EXPECT_EQ(e.esito, EsitoArchivio::Ok);
@@ -227,7 +239,8 @@ TEST(CalcolaStatistica, ArchivioVuotoDanneggiatoOMancante) {
     StatoProgramma stato(c.Percorso());
     c.ScriviByte("");
     stato.EstrazioneCorrente.numeri[1] = 44;
-    for (Statistica s : {Statistica::Numeri, Statistica::PariDispari, Statistica::Somma, Statistica::Interruzioni}) {
+    for (Statistica s :
+         {Statistica::Numeri, Statistica::PariDispari, Statistica::Somma, Statistica::Interruzioni}) {
         const EsitoStatistica e = CalcolaStatistica(s, stato, {1, 1}, PosizioniPredefinite());
         EXPECT_EQ(e.esito, EsitoArchivio::Ok);
         EXPECT_EQ(e.scansionate, 0);
@@ -236,8 +249,9 @@ TEST(CalcolaStatistica, ArchivioVuotoDanneggiatoOMancante) {
     EXPECT_EQ(stato.EstrazioneCorrente.numeri[1], 44);
 
     // Fields that are no number 1..90 are not counted (and index nothing out of place).
-    c.ScriviByte("01GEN2000-599 0 1 2 3-995"
-                 "02GEN2000 1 2 3 4 5 6 7 8");
+    c.ScriviByte(
+        "01GEN2000-599 0 1 2 3-995"
+        "02GEN2000 1 2 3 4 5 6 7 8");
     const EsitoStatistica n = CalcolaStatistica(Statistica::Numeri, stato, {1, 2}, Posizioni({}, true, true));
     EXPECT_EQ(n.tabella.Cella(1, 1), " 2");
     EXPECT_EQ(n.tabella.Cella(3, 1), " 2");
@@ -313,7 +327,8 @@ TEST(ArchivioReale, ConteggiUgualiAUnConteggioDirettoDeiByte) {
         const RisultatoClassi pd = StatisticaPariDispari(a, {n, al}, PosizioniPredefinite());
         for (int e = 0; e <= 6; ++e) {
             EXPECT_EQ(pd.conteggio.Freq(e), pari[e].first) << e;
-            EXPECT_EQ(pd.conteggio.RitMostrato(e, scansionate), pari[e].second < 0 ? scansionate : pari[e].second);
+            EXPECT_EQ(pd.conteggio.RitMostrato(e, scansionate),
+                      pari[e].second < 0 ? scansionate : pari[e].second);
         }
     }
 }

@@ -35,7 +35,7 @@ QString Etichetta(const QWidget& pagina, const char* nome) {
 
 class TestStatistiche : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void statisticheSullArchivioReale();
     void spostareLAlCambiaLeEtichetteMaNonLaGriglia();
 };
@@ -106,6 +106,7 @@ void TestStatistiche::statisticheSullArchivioReale() {
     NumeriEstrazione al = OrdinaSestina(a.LeggiEstrazione(4157).numeri);
     al[8] = 0;
     QCOMPARE(env.stato.EstrazioneCorrente.Numeri(), al);
+    QVERIFY(env.dialoghi.domande.empty());
 }
 
 void TestStatistiche::spostareLAlCambiaLeEtichetteMaNonLaGriglia() {
@@ -135,6 +136,15 @@ void TestStatistiche::spostareLAlCambiaLeEtichetteMaNonLaGriglia() {
     piccola.Carica(40);
     QCOMPARE(piccola.findChild<QScrollBar*>(QStringLiteral("HScroll4"))->value(), 1);
     QCOMPARE(Etichetta(piccola, "Label31"), QStringLiteral("SETT. :  39"));
+
+    // No draws at all: the grid keeps only its headings and the player is told why.
+    prova::AmbienteProva vuoto;
+    PaginaStatistiche senza(vuoto.ambiente);
+    senza.Carica(0);
+    QTest::mouseClick(senza.findChild<QPushButton*>(QStringLiteral("CommandButton3")), Qt::LeftButton);
+    QCOMPARE(senza.findChild<Griglia*>(QStringLiteral("Grid2"))->Righe(), 1);
+    QCOMPARE(vuoto.dialoghi.Conta("messaggio"), size_t{1});
+    QCOMPARE(vuoto.dialoghi.domande[0].testo, std::string("L'ARCHIVIO NON CONTIENE ESTRAZIONI !!!"));
 }
 
 QTEST_MAIN(TestStatistiche)

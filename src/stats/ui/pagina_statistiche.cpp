@@ -40,11 +40,14 @@ void Riquadro(int x, int y, int l, int a, QWidget* genitore) {
     f->lower();
 }
 
-Qt::Alignment Allinea(Allineamento a) { return a == Allineamento::Destra ? Qt::AlignRight : Qt::AlignLeft; }
+Qt::Alignment Allinea(Allineamento a) {
+    return a == Allineamento::Destra ? Qt::AlignRight : Qt::AlignLeft;
+}
 
 }  // namespace
 
-PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(2, ambiente, parent) {
+PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent)
+    : Pagina(2, ambiente, parent) {
     titolo_ = new QLabel(this);
     titolo_->setObjectName(QStringLiteral("Titolo"));
     titolo_->setFont(CarattereSans(11, true));
@@ -57,11 +60,13 @@ PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent
     PosizionaTwips(grid2_, 240, 870, 4560, 4530);
     MostraTabella(TabellaIniziale());
 
-    auto* numeri = Pulsante(QStringLiteral("90 NUMERI"), QStringLiteral("CommandButton12"), kColonnaX, 480, this);
-    auto* pari = Pulsante(QStringLiteral("PARI E DISPARI"), QStringLiteral("CommandButton2"), kColonnaX + 2160, 480, this);
+    auto* numeri =
+        Pulsante(QStringLiteral("90 NUMERI"), QStringLiteral("CommandButton12"), kColonnaX, 480, this);
+    auto* pari = Pulsante(QStringLiteral("PARI E DISPARI"), QStringLiteral("CommandButton2"),
+                          kColonnaX + 2160, 480, this);
     auto* somma = Pulsante(QStringLiteral("SOMMA"), QStringLiteral("CommandButton3"), kColonnaX, 1110, this);
-    auto* interruzioni =
-        Pulsante(QStringLiteral("INTERRUZIONI"), QStringLiteral("CommandButton4"), kColonnaX + 2160, 1110, this);
+    auto* interruzioni = Pulsante(QStringLiteral("INTERRUZIONI"), QStringLiteral("CommandButton4"),
+                                  kColonnaX + 2160, 1110, this);
     connect(numeri, &QPushButton::clicked, this, [this] { Esegui(Statistica::Numeri); });
     connect(pari, &QPushButton::clicked, this, [this] { Esegui(Statistica::PariDispari); });
     connect(somma, &QPushButton::clicked, this, [this] { Esegui(Statistica::Somma); });
@@ -112,8 +117,8 @@ void PaginaStatistiche::CostruisciPosizioni() {
         PosizionaTwips(etichetta, x, 4530, larghezza, 300);
         casella->setChecked(predefinite[k]);
         const int lato = casella->sizeHint().width();
-        casella->setGeometry(TwipsInPixel(x + larghezza / 2) - lato / 2, TwipsInPixel(4890),
-                             lato, casella->sizeHint().height());
+        casella->setGeometry(TwipsInPixel(x + larghezza / 2) - lato / 2, TwipsInPixel(4890), lato,
+                             casella->sizeHint().height());
         x += larghezza;
     }
 }
@@ -123,7 +128,9 @@ void PaginaStatistiche::Carica(long totale) {
     hscroll4_->Imposta(totale, InizioAl(totale));
 }
 
-void PaginaStatistiche::Mostrata() { grid2_->ImpostaTesto(0, 2, QStringLiteral("RIT.")); }
+void PaginaStatistiche::Mostrata() {
+    grid2_->ImpostaTesto(0, 2, QStringLiteral("RIT."));
+}
 
 PosizioniAttive PaginaStatistiche::LeggiPosizioni() const {
     PosizioniAttive p{};

@@ -16,7 +16,7 @@ class Griglia;
 
 class PaginaStatistiche : public Pagina {
     Q_OBJECT
-public:
+  public:
     explicit PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent = nullptr);
 
     void Carica(long totale) override;
@@ -26,7 +26,7 @@ public:
     BarraFinestra* HScroll3() const { return hscroll3_; }
     BarraFinestra* HScroll4() const { return hscroll4_; }
 
-private:
+  private:
     void Esegui(Statistica statistica);
     PosizioniAttive LeggiPosizioni() const;
     void MostraTabella(const TabellaGriglia& tabella);
