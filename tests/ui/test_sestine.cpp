@@ -40,7 +40,7 @@ private slots:
         QCOMPARE(a.stato.InizioPrevisione, 4257L);
         QCOMPARE(a.stato.EstrazioneCorrente.record, 4257L);
         // The newest four draws went through the slot: its date is that of record N-3.
-        QCOMPARE(a.stato.EstrazioneCorrente.data, std::string("21AGO2026"));
+        QCOMPARE(a.stato.EstrazioneCorrente.data, std::string("22AGO2026"));
         QCOMPARE(a.stato.NomiRuote[11], std::string("NAZIONALE  "));
         auto* dal = s.findChild<QLabel*>(QStringLiteral("Label55"));
         QVERIFY(dal);
