@@ -4,7 +4,14 @@
 
 #include "common/ui/twips_qt.h"
 
+static void InizializzaRisorse() { Q_INIT_RESOURCE(immagini); }
+
 namespace numerello {
+
+void RegistraImmagini() {
+    static const bool fatto = (InizializzaRisorse(), true);
+    (void)fatto;
+}
 
 QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
     static const char* nomi[kNumeroPulsanti] = {"uscita", "info",  "setup", "stampante",
@@ -16,7 +23,9 @@ QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
 }
 
 PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* parent)
-    : QLabel(parent), tipo_(tipo), indice_(indice), striscia_(FileStriscia(tipo, indice)) {
+    : QLabel(parent), tipo_(tipo), indice_(indice) {
+    RegistraImmagini();
+    striscia_ = QPixmap(FileStriscia(tipo, indice));
     setMouseTracking(true);
     setObjectName(QStringLiteral("pulsante"));
     const auto& d = Definizione(tipo);

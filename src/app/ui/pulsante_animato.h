@@ -7,6 +7,11 @@
 
 namespace numerello {
 
+// Registers the program's pictures (":/immagini/..."). They are compiled into a static library,
+// whose resource object the linker keeps only when something refers to it: every window that
+// shows a picture calls this first.
+void RegistraImmagini();
+
 class PulsanteAnimato : public QLabel {
     Q_OBJECT
 public:
