@@ -414,6 +414,27 @@ void SfondoSetup() {
     Salva(img, QStringLiteral("sfondo_setup.png"));
 }
 
+// The tick boxes of the settings window, unticked and ticked, at twice 18 x 18.
+void Caselle() {
+    for (int spuntata = 0; spuntata < 2; ++spuntata) {
+        QImage img = Immagine(36, 36);
+        QPainter p(&img);
+        Prepara(p);
+        QLinearGradient g(0, 0, 0, 36);
+        g.setColorAt(0, QColor(0xff, 0xfd, 0xf4));
+        g.setColorAt(1, QColor(0xe4, 0xe0, 0xd2));
+        p.setBrush(g);
+        p.setPen(QPen(kOro, 3));
+        p.drawRoundedRect(QRectF(2.5, 2.5, 31, 31), 6, 6);
+        if (spuntata) {
+            p.setPen(QPen(QColor(0x1f, 0x8f, 0x4a), 5.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(9, 18.5), QPointF(15.5, 25));
+            p.drawLine(QPointF(15.5, 25), QPointF(28, 9.5));
+        }
+        Salva(img, QStringLiteral("casella%1.png").arg(spuntata));
+    }
+}
+
 }  // namespace
 }  // namespace grafica
 
@@ -432,6 +453,7 @@ int main(int argc, char** argv) {
     grafica::Linguette();
     grafica::Uscita();
     grafica::SfondoSetup();
+    grafica::Caselle();
     grafica::GeneraStrisce();
     return 0;
 }
