@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <fstream>
 
+#include "app/ui/controllore_animazioni.h"
 #include "app/ui/help.h"
 #include "app/ui/pulsante_animato.h"
 #include "app/ui/setup.h"
@@ -16,6 +17,13 @@ namespace {
 void ScriviFile(const std::filesystem::path& file, const std::string& byte) {
     std::ofstream f(file, std::ios::binary | std::ios::trunc);
     f << byte;
+}
+
+// The pointer moving over a widget, with no button held.
+void Muovi(QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
 void Esci(QDialog& finestra) {
@@ -143,6 +151,43 @@ private slots:
         h.resize(900, 700);
         QCOMPARE(h.Testo()->geometry(), testo);
         QCOMPARE(esci->geometry(), pulsante);
+    }
+
+    void pulsantiAnimatiSulloSchermo() {
+        ControlloreAnimazioni animazioni;
+        QWidget sfondo, linguette;
+        int pagina = 1;
+        animazioni.ImpostaPaginaCorrente([&pagina] { return pagina; });
+        animazioni.RegistraSfondo(&sfondo);
+        animazioni.RegistraSchede(&linguette);
+        PulsanteAnimato* stampa0 = animazioni.Crea(PulsanteAnimazione::Stampante, &sfondo, 0);
+        PulsanteAnimato* stampa1 = animazioni.Crea(PulsanteAnimazione::Stampante, &sfondo, 1);
+        PulsanteAnimato* cerca = animazioni.Crea(PulsanteAnimazione::Cerca, &sfondo);
+        PulsanteAnimato* info = animazioni.Crea(PulsanteAnimazione::Info, &sfondo);
+        QCOMPARE(stampa0->size(), QSize(60, 50));
+        QCOMPARE(info->Cella(), 5);
+        QVERIFY(!info->pixmap().isNull());
+        QCOMPARE(info->pixmap().size(), QSize(27, 43));
+        sfondo.show();
+        // The pointer on the print and search buttons of page 1: only that page's printer moves.
+        Muovi(stampa1);
+        Muovi(cerca);
+        for (int t = 0; t < 4; ++t) animazioni.Tick();
+        QCOMPARE(stampa1->Cella(), 2);
+        QCOMPARE(stampa0->Cella(), 0);
+        QCOMPARE(cerca->Cella(), 2);
+        // Over the tab strip the search keeps running; over a background everything rests.
+        Muovi(&linguette);
+        QCOMPARE(stampa1->Cella(), 0);
+        animazioni.Tick();
+        animazioni.Tick();
+        QCOMPARE(cerca->Cella(), 3);
+        Muovi(&sfondo);
+        QCOMPARE(cerca->Cella(), 0);
+        QCOMPARE(animazioni.Stati().Stato(PulsanteAnimazione::Cerca).attivo, 0);
+        // A button given another size shows its picture at that size.
+        stampa1->setFixedSize(94, 59);
+        QCOMPARE(stampa1->pixmap().size(), QSize(94, 59));
     }
 
     void leImmaginiDelProgrammaCiSono() {

@@ -40,7 +40,7 @@ Help::Help(Contesto& contesto, QWidget* parent)
     PosizionaTwips(testo_, 0, 30, 7890, 5220);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::TypeWriter);
-    mono.setPointSizeF(9);
+    mono.setPointSizeF(8.5);
     testo_->setFont(mono);
     testo_->setLineWrapMode(QTextEdit::NoWrap);
     testo_->document()->setDocumentMargin(8);

@@ -2,6 +2,7 @@
 // A picture button: shows one cell of a strip of frames, reports mouse moves and releases.
 #include <QLabel>
 #include <QPixmap>
+#include <vector>
 
 #include "app/animazione.h"
 
@@ -33,12 +34,14 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     PulsanteAnimazione tipo_;
     int indice_;
     int cella_ = -1;
     QPixmap striscia_;
+    std::vector<QPixmap> celle_;  // cells cut and scaled once, on first show
 };
 
 }  // namespace numerello
