@@ -133,14 +133,14 @@ int main(int argc, char** argv) {
     basso.Nome("Basso");
     batteria.Nome("Percussioni");
     melodia.Programma(0, 0, 21);  // accordion
-    melodia.Controllo(0, 0, 7, 96);
+    melodia.Controllo(0, 0, 7, 112);
     melodia.Controllo(0, 0, 10, 58);
     chitarra.Programma(1, 0, 24);  // nylon guitar
-    chitarra.Controllo(1, 0, 7, 84);
+    chitarra.Controllo(1, 0, 7, 100);
     chitarra.Controllo(1, 0, 10, 80);
     basso.Programma(2, 0, 32);  // acoustic bass
-    basso.Controllo(2, 0, 7, 100);
-    batteria.Controllo(9, 0, 7, 70);
+    basso.Controllo(2, 0, 7, 114);
+    batteria.Controllo(9, 0, 7, 80);
 
     const long barra = static_cast<long>(kTickBattuta) * kBattuteBarra;
     const long meta = static_cast<long>(brano.size() / 2) * barra;
@@ -151,14 +151,14 @@ int main(int argc, char** argv) {
         long m = t;
         for (const Nota& n : battuta.melodia) {
             const long durata = static_cast<long>(n.battute) * kTickBattuta;
-            melodia.Nota(0, m, durata - 30, n.altezza, m == t ? 92 : 78);
+            melodia.Nota(0, m, durata - 30, n.altezza, m == t ? 104 : 90);
             m += durata;
         }
         // Oom-pah-pah: bass on the first beat, chord on the second and third.
         basso.Nota(2, t, kTickBattuta - 40, b % 2 == 0 ? Fondamentale(battuta.accordo) : Quinta(battuta.accordo), 96);
         for (int beat = 1; beat < 3; ++beat)
             for (int nota : NoteAccordo(battuta.accordo))
-                chitarra.Nota(1, t + beat * kTickBattuta, kTickBattuta - 60, nota, beat == 1 ? 62 : 54);
+                chitarra.Nota(1, t + beat * kTickBattuta, kTickBattuta - 60, nota, beat == 1 ? 70 : 62);
         batteria.Nota(9, t, 120, 35, 70);                          // kick
         batteria.Nota(9, t + kTickBattuta, 100, 42, 40);           // closed hi-hat
         batteria.Nota(9, t + 2 * kTickBattuta, 100, 42, 34);
