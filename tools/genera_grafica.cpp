@@ -220,7 +220,7 @@ void SfondoFinestra() {
     lucido.setColorAt(0.55, QColor(255, 255, 255, 22));
     lucido.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(QRectF(0, 0, w, 70), lucido);
-    Costellazione(p, QRectF(280, 4, 350, 62), 22, 26, 7);
+    Costellazione(p, QRectF(280, 4, 350, 62), 22, 18, 7);
     Costellazione(p, QRectF(0, 72, w, h - 72), 60, 14, 11);
     // Gold rule under the title strip.
     QLinearGradient riga(0, 0, w, 0);

@@ -72,7 +72,7 @@ void Porta(QPainter& p, int f) {
 // Help: a gold ball with a question mark that rocks from side to side. Cell 405 x 645.
 void Aiuto(QPainter& p, int f) {
     const double angolo = (f - 5) * 7.0;
-    const double dx = std::sin(angolo * kPi / 180) * 6;
+    const double dx = std::sin(angolo * kPi / 180) * 2.5;
     const double alzata = std::abs(f - 5) * 1.6;
     QRadialGradient ombra(QPointF(27, 76), 20);
     ombra.setColorAt(0, QColor(0, 0, 0, 110 - static_cast<int>(alzata * 6)));
@@ -80,25 +80,25 @@ void Aiuto(QPainter& p, int f) {
     p.setPen(Qt::NoPen);
     p.setBrush(ombra);
     p.drawEllipse(QPointF(27 + dx * 0.5, 76), 20 - alzata * 0.8, 5);
-    const QPointF c(27 + dx, 46 - alzata);
-    Palla(p, c, 22, QColor(0xf2, 0xb7, 0x05));
+    const QPointF c(27 + dx, 44 - alzata);
+    Palla(p, c, 24.5, QColor(0xf2, 0xb7, 0x05));
     // White disc with the question mark, tilted as the ball rocks.
     p.save();
     p.translate(c);
     p.rotate(angolo);
     p.setBrush(Qt::white);
     p.setPen(QPen(QColor(0xc9, 0x8a, 0x00), 1));
-    p.drawEllipse(QPointF(0, 0), 14, 14);
+    p.drawEllipse(QPointF(0, 0), 16, 16);
     p.setPen(kBlu);
-    p.setFont(Carattere(QStringLiteral("DejaVu Serif"), 23, true));
-    p.drawText(QRectF(-14, -15, 28, 30), Qt::AlignCenter, QStringLiteral("?"));
+    p.setFont(Carattere(QStringLiteral("DejaVu Serif"), 27, true));
+    p.drawText(QRectF(-16, -17, 32, 34), Qt::AlignCenter, QStringLiteral("?"));
     p.restore();
-    QRadialGradient luce(c - QPointF(9, 11), 9);
+    QRadialGradient luce(c - QPointF(11, 13), 9);
     luce.setColorAt(0, QColor(255, 255, 255, 200));
     luce.setColorAt(1, QColor(255, 255, 255, 0));
     p.setBrush(luce);
     p.setPen(Qt::NoPen);
-    p.drawEllipse(c - QPointF(9, 11), 8, 6);
+    p.drawEllipse(c - QPointF(11, 13), 7, 5);
 }
 
 QPainterPath SagomaIngranaggio(double esterno, double interno, int denti) {
