@@ -12,8 +12,9 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 # 22 kHz mono 16-bit keeps the files small; silence cut at both ends, short fades, level -1 dB.
+# -R: repeatable dither and noise, so the same script makes the same files.
 rifinisci() {
-  sox "$1" -r 22050 -c 1 -b 16 "$2" \
+  sox -R "$1" -r 22050 -c 1 -b 16 "$2" \
     silence 1 0.02 0.4% reverse silence 1 0.02 0.4% fade t 0.04 reverse \
     fade t 0.01 pad 0.03 0.05 norm -1
 }
@@ -25,9 +26,9 @@ parla() {
 }
 
 # The click: a short falling tone with a soft knock under it.
-sox -n -r 22050 -c 1 -b 16 "$tmp/tono.wav" synth 0.07 sine 1500:420 fade h 0.001 0.07 0.062
-sox -n -r 22050 -c 1 -b 16 "$tmp/colpo.wav" synth 0.02 pinknoise fade h 0.001 0.02 0.018 gain -14
-sox -m "$tmp/tono.wav" "$tmp/colpo.wav" -b 16 "$uscita/POP.WAV" norm -3
+sox -R -n -r 22050 -c 1 -b 16 "$tmp/tono.wav" synth 0.07 sine 1500:420 fade h 0.001 0.07 0.062
+sox -R -n -r 22050 -c 1 -b 16 "$tmp/colpo.wav" synth 0.02 pinknoise fade h 0.001 0.02 0.018 gain -14
+sox -R -m "$tmp/tono.wav" "$tmp/colpo.wav" -b 16 "$uscita/POP.WAV" norm -3
 
 parla PARLATO1.wav "Benvenuto in Numerello! Buon divertimento, e buona fortuna."
 pagine=(Sestine Ricerche Statistiche Combinazioni Sistemi Previsioni Estrazioni)
