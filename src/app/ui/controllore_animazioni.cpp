@@ -6,6 +6,8 @@
 namespace numerello {
 
 ControlloreAnimazioni::ControlloreAnimazioni(QObject* parent) : QObject(parent) {
+    // The main window and its pages take their pictures right after building this.
+    RegistraImmagini();
     timer_.setInterval(30);
     connect(&timer_, &QTimer::timeout, this, &ControlloreAnimazioni::Tick);
 }

@@ -1,47 +1,61 @@
 #include "app/ui/help.h"
 
 #include <QFile>
-#include <QPushButton>
 #include <QStringDecoder>
 
+#include "app/ui/setup.h"
 #include "common/cp1252.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
 
+QString Help::TestoManuale(const std::filesystem::path& cartella) {
+    const QString percorso = QString::fromStdString((cartella / "Manuale.txt").string());
+    QFile file(percorso);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Il manuale (Manuale.txt) non si trova nella cartella del programma:\n") + percorso;
+    const QByteArray byte = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString testo = utf8.decode(byte);
+    // A manual saved by an old editor is windows-1252.
+    if (utf8.hasError()) testo = Q(Cp1252InUtf8(byte.toStdString()));
+    if (testo.startsWith(QChar(0xFEFF))) testo.remove(0, 1);
+    return testo;
+}
+
 Help::Help(Contesto& contesto, QWidget* parent)
+    // Resizable, with a title but no close box, kept off the task bar.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool),
       contesto_(contesto),
-      testo_(new QTextBrowser(this)) {
+      testo_(new QTextBrowser(this)),
+      esci_(new QPushButton(QStringLiteral("ESCI"), this)) {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(QStringLiteral("Numerello"));
     resize(DimensioneTwips(7890, 5685));
+    CentraSulloSchermo(this);
+    setStyleSheet(QStringLiteral("QDialog#Help { background: #1d3b6e; }"));
 
+    // The two controls keep their places and sizes when the window is resized.
     testo_->setObjectName(QStringLiteral("RichTextBox1"));
     PosizionaTwips(testo_, 0, 30, 7890, 5220);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::TypeWriter);
-    mono.setPointSizeF(9);
+    mono.setPointSizeF(8.5);
     testo_->setFont(mono);
+    testo_->setLineWrapMode(QTextEdit::NoWrap);
+    testo_->document()->setDocumentMargin(8);
+    testo_->setStyleSheet(QStringLiteral(
+        "QTextBrowser { background: #fbf8f0; color: #1a2233; border: none; border-bottom: 2px solid #e9b949;"
+        " selection-background-color: #e9b949; selection-color: #0e2245; }"));
 
-    auto* esci = new QPushButton(QStringLiteral("ESCI"), this);
-    esci->setObjectName(QStringLiteral("CommandButton4"));
-    PosizionaTwips(esci, 3225, 5265, 1440, 420);
-    connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    esci_->setObjectName(QStringLiteral("CommandButton4"));
+    PosizionaTwips(esci_, 3225, 5265, 1440, 420);
+    esci_->setFont(CarattereSans(9, true));
+    esci_->setStyleSheet(StilePulsanteOro());
+    esci_->setCursor(Qt::PointingHandCursor);
+    connect(esci_, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QString percorso = QString::fromStdString((contesto_.stato.cartellaProgramma / "Manuale.txt").string());
-    QFile file(percorso);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray byte = file.readAll();
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        QString testo = utf8.decode(byte);
-        // A manual saved by an old editor is windows-1252.
-        if (utf8.hasError()) testo = Q(Cp1252InUtf8(byte.toStdString()));
-        testo_->setPlainText(testo);
-    } else {
-        testo_->setPlainText(QStringLiteral("Il manuale (Manuale.txt) non si trova nella cartella del programma:\n") +
-                             percorso);
-    }
+    testo_->setPlainText(TestoManuale(contesto_.stato.cartellaProgramma));
 }
 
 }  // namespace numerello

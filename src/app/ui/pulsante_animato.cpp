@@ -4,7 +4,14 @@
 
 #include "common/ui/twips_qt.h"
 
+static void InizializzaRisorse() { Q_INIT_RESOURCE(immagini); }
+
 namespace numerello {
+
+void RegistraImmagini() {
+    static const bool fatto = (InizializzaRisorse(), true);
+    (void)fatto;
+}
 
 QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
     static const char* nomi[kNumeroPulsanti] = {"uscita", "info",  "setup", "stampante",
@@ -16,7 +23,9 @@ QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
 }
 
 PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* parent)
-    : QLabel(parent), tipo_(tipo), indice_(indice), striscia_(FileStriscia(tipo, indice)) {
+    : QLabel(parent), tipo_(tipo), indice_(indice) {
+    RegistraImmagini();
+    striscia_ = QPixmap(FileStriscia(tipo, indice));
     setMouseTracking(true);
     setObjectName(QStringLiteral("pulsante"));
     const auto& d = Definizione(tipo);
@@ -31,11 +40,26 @@ void PulsanteAnimato::MostraCella(int cella) {
     if (cella == cella_) return;
     cella_ = cella;
     const auto& d = Definizione(tipo_);
-    if (striscia_.isNull()) return;
-    const int w = striscia_.width() / d.colonne;
-    const int h = striscia_.height() / d.righe;
-    const QPixmap cellaPixmap = striscia_.copy((cella % d.colonne) * w, (cella / d.colonne) * h, w, h);
-    setPixmap(cellaPixmap.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (striscia_.isNull() || cella < 0 || cella >= d.righe * d.colonne) return;
+    if (celle_.empty()) celle_.resize(static_cast<size_t>(d.righe * d.colonne));
+    QPixmap& pronta = celle_[static_cast<size_t>(cella)];
+    if (pronta.isNull()) {
+        // The strips are drawn at twice the button's size: cut the cell, then scale it down smoothly.
+        const int w = striscia_.width() / d.colonne;
+        const int h = striscia_.height() / d.righe;
+        pronta = striscia_.copy((cella % d.colonne) * w, (cella / d.colonne) * h, w, h)
+                     .scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    setPixmap(pronta);
+}
+
+void PulsanteAnimato::resizeEvent(QResizeEvent* evento) {
+    // A page may give the button another size: cut the cells again at the new size.
+    QLabel::resizeEvent(evento);
+    celle_.clear();
+    const int cella = cella_;
+    cella_ = -1;
+    if (cella >= 0) MostraCella(cella);
 }
 
 void PulsanteAnimato::mouseMoveEvent(QMouseEvent* evento) {

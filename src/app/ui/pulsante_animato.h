@@ -2,10 +2,16 @@
 // A picture button: shows one cell of a strip of frames, reports mouse moves and releases.
 #include <QLabel>
 #include <QPixmap>
+#include <vector>
 
 #include "app/animazione.h"
 
 namespace numerello {
+
+// Registers the program's pictures (":/immagini/..."). They are compiled into a static library,
+// whose resource object the linker keeps only when something refers to it: every window that
+// shows a picture calls this first.
+void RegistraImmagini();
 
 class PulsanteAnimato : public QLabel {
     Q_OBJECT
@@ -28,12 +34,14 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     PulsanteAnimazione tipo_;
     int indice_;
     int cella_ = -1;
     QPixmap striscia_;
+    std::vector<QPixmap> celle_;  // cells cut and scaled once, on first show
 };
 
 }  // namespace numerello

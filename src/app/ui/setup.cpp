@@ -1,46 +1,75 @@
 #include "app/ui/setup.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
+#include "app/ui/pulsante_animato.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
 
+QString StilePulsanteOro() {
+    return QStringLiteral(
+        "QPushButton { color: #0e2245; font-weight: bold; border: 1px solid #7a5406; border-radius: 5px;"
+        " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3c4, stop:0.5 #e9b949, stop:1 #c8921c); }"
+        "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe6,"
+        " stop:0.5 #f3cb63, stop:1 #d9a02a); }"
+        "QPushButton:pressed { background: #c8921c; padding-top: 2px; }"
+        "QPushButton:focus { outline: none; border: 2px solid #0e2245; }");
+}
+
+void CentraSulloSchermo(QWidget* finestra) {
+    QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
+    if (!schermo) return;
+    const QRect area = schermo->availableGeometry();
+    finestra->move(area.center() - QPoint(finestra->width() / 2, finestra->height() / 2));
+}
+
 Setup::Setup(Contesto& contesto, QWidget* parent)
+    // A frame without title bar or close box, kept off the task bar.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::Tool),
       contesto_(contesto),
       parlato_(new QCheckBox(QStringLiteral(" - Parlato"), this)),
       musica_(new QCheckBox(QStringLiteral(" - Musica in sottofondo"), this)),
-      effetti_(new QCheckBox(QStringLiteral(" - Effetti Sonori"), this)),
-      sfondo_(QStringLiteral(":/immagini/sfondo_setup.png")) {
+      effetti_(new QCheckBox(QStringLiteral(" - Effetti Sonori"), this)) {
+    RegistraImmagini();
+    sfondo_ = QPixmap(QStringLiteral(":/immagini/sfondo_setup.png"));
     setObjectName(QStringLiteral("Setup"));
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(DimensioneTwips(4365, 1995));
+    CentraSulloSchermo(this);
 
     parlato_->setObjectName(QStringLiteral("CheckBox3"));
     musica_->setObjectName(QStringLiteral("CheckBox4"));
     effetti_->setObjectName(QStringLiteral("CheckBox5"));
     const int cime[3] = {60, 450, 870};
     QCheckBox* caselle[3] = {parlato_, musica_, effetti_};
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(11);
-    f.setBold(true);
+    // The boxes' face is a humanist sans; DejaVu Sans is the closest one every machine has.
+    const QFont carattere = CarattereSans(11, true);
     for (int i = 0; i < 3; ++i) {
         PosizionaTwips(caselle[i], 135, cime[i], 4350, 630);
-        caselle[i]->setFont(f);
-        caselle[i]->setStyleSheet(QStringLiteral("QCheckBox { color: white; background: transparent; }"));
+        caselle[i]->setFont(carattere);
+        caselle[i]->setCursor(Qt::PointingHandCursor);
+        caselle[i]->setStyleSheet(QStringLiteral(
+            "QCheckBox { color: white; background: transparent; spacing: 2px; }"
+            "QCheckBox::indicator { width: 18px; height: 18px; }"
+            "QCheckBox::indicator:unchecked { image: url(:/immagini/casella0.png); }"
+            "QCheckBox::indicator:checked { image: url(:/immagini/casella1.png); }"
+            "QCheckBox:focus { color: #fbe7a1; }"));
     }
 
     auto* esci = new QPushButton(QStringLiteral("ESCI"), this);
     esci->setObjectName(QStringLiteral("CommandButton4"));
     PosizionaTwips(esci, 1560, 1470, 1035, 420);
-    connect(esci, &QPushButton::clicked, this, [this] {
-        contesto_.suoni.Click();
-        close();
-    });
+    esci->setFont(CarattereSans(9, true));
+    esci->setStyleSheet(StilePulsanteOro());
+    esci->setCursor(Qt::PointingHandCursor);
+    connect(esci, &QPushButton::clicked, this, &Setup::Esci);
 
     StatoProgramma& s = contesto_.stato;
     connect(parlato_, &QCheckBox::toggled, this, [&s](bool on) { s.ParlatoAttivo = on ? 1 : 0; });
@@ -57,8 +86,23 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     if (s.SuoniAttivi == 1) effetti_->setChecked(true);
 }
 
+void Setup::Esci() {
+    contesto_.suoni.Click();
+    close();  // deleted on close: the next opening loads the window again
+}
+
+void Setup::keyPressEvent(QKeyEvent* evento) {
+    // Escape leaves the way "ESCI" does, so the window is never left half closed.
+    if (evento->key() == Qt::Key_Escape) {
+        Esci();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
+}
+
 void Setup::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     if (!sfondo_.isNull())
         p.drawPixmap(rect(), sfondo_);
     else

@@ -1,5 +1,7 @@
 #pragma once
-// The settings window: the three sound switches.
+// The settings window: the three sound switches. Not kept between openings: "ESCI" closes it for
+// good, and the next opening builds it again, which ticks the boxes from the switches (and so
+// starts the music again from the beginning when it is on).
 #include <QCheckBox>
 #include <QDialog>
 #include <QPixmap>
@@ -11,7 +13,7 @@ namespace numerello {
 class Setup : public QDialog {
     Q_OBJECT
 public:
-    Setup(Contesto& contesto, QWidget* parent = nullptr);
+    explicit Setup(Contesto& contesto, QWidget* parent = nullptr);
 
     QCheckBox* Parlato() const { return parlato_; }
     QCheckBox* Musica() const { return musica_; }
@@ -19,13 +21,21 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void Esci();
+
     Contesto& contesto_;
     QCheckBox* parlato_;
     QCheckBox* musica_;
     QCheckBox* effetti_;
     QPixmap sfondo_;
 };
+
+// Gold push button look shared by the settings and help windows.
+QString StilePulsanteOro();
+// Centres a window on the screen it will appear on.
+void CentraSulloSchermo(QWidget* finestra);
 
 }  // namespace numerello
