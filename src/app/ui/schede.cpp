@@ -8,11 +8,13 @@ namespace numerello {
 Schede::Schede(QWidget* parent) : QWidget(parent), barra_(new QTabBar(this)) {
     setObjectName(QStringLiteral("Tabella"));
     barra_->setObjectName(QStringLiteral("TabellaLinguette"));
-    barra_->setIconSize(QSize(94, 21));
+    // Seven captions side by side must fit the window's width: no scroll arrows.
+    barra_->setIconSize(QSize(84, 19));
+    barra_->setUsesScrollButtons(false);
     barra_->setExpanding(false);
     barra_->setDrawBase(false);
     barra_->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 1px 0px; margin: 0px; border: 1px solid #6b7894; border-bottom: none;"
+        "QTabBar::tab { width: 88px; padding: 1px 0px; margin: 0px; border: 1px solid #6b7894; border-bottom: none;"
         " border-top-left-radius: 4px; border-top-right-radius: 4px; background: #c9d3e6; }"
         "QTabBar::tab:selected { background: #fdf6e3; margin-top: 0px; }"
         "QTabBar::tab:!selected { margin-top: 2px; }"));
