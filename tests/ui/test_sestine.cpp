@@ -1,4 +1,5 @@
 // The main window: load order, start values of the bars, short archives, page change, exit.
+#include <QAbstractButton>
 #include <QLabel>
 #include <fstream>
 #include <QLocale>
@@ -155,6 +156,54 @@ private slots:
         QCOMPARE(righe.size(), size_t{6 + 3 + 1});  // heading, draws 200..198, closing line
         QVERIFY(righe[6].rfind("|   ", 0) == 0);
         QCOMPARE(a.click.eventi, std::vector<std::string>{"suona POP.WAV"});
+    }
+
+    void senzaEffettiSonoriNessunClickMaIComandiLavorano() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(300);
+        Sestine s(a.contesto);
+        s.Carica();
+        a.stato.SuoniAttivi = 0;
+        auto rilascia = [&s](const char* nome) {
+            auto* w = s.findChild<QWidget*>(QString::fromLatin1(nome));
+            QVERIFY2(w, nome);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(3, 3));
+        };
+        auto premi = [&s](const char* nome) {
+            auto* w = s.findChild<QAbstractButton*>(QString::fromLatin1(nome));
+            QVERIFY2(w, nome);
+            w->click();
+        };
+        // SESTINE: view change, print, copy.
+        premi("SSOption1_0");
+        rilascia("Animazione_Stampante_0");
+        rilascia("Animazione_Copia_0");
+        // RICERCHE: choose 7, search, print, copy.
+        s.Tabella()->ImpostaPagina(1);
+        rilascia("Numero_6");
+        rilascia("Animazione_Cerca");
+        rilascia("Animazione_Stampante_1");
+        rilascia("Animazione_Copia_1");
+        // STATISTICHE: the four statistics.
+        s.Tabella()->ImpostaPagina(2);
+        for (const char* b : {"CommandButton12", "CommandButton2", "CommandButton3", "CommandButton4"}) premi(b);
+        // SISTEMI, and the mouse over SALVA.
+        s.Tabella()->ImpostaPagina(4);
+        premi("CommandButton1");
+        premi("CommandButton6");
+        s.Tabella()->ImpostaPagina(6);
+        QVERIFY(QMetaObject::invokeMethod(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), "mosso"));
+
+        QVERIFY(a.click.eventi.empty());
+        QCOMPARE(a.stampante.documenti.size(), size_t{2});
+        QCOMPARE(a.stato.UltimaRicerca.numeriScelti, std::vector<int>{7});
+        QCOMPARE(s.findChild<QLabel*>(QStringLiteral("Titolo"))->text(), QStringLiteral("Interruzioni"));
+
+        // The same commands with the switch on do click: the test above is not vacuous.
+        a.stato.SuoniAttivi = 1;
+        rilascia("Animazione_Cerca");
+        QVERIFY(QMetaObject::invokeMethod(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), "mosso"));
+        QCOMPARE(a.click.eventi.size(), size_t{2});
     }
 
     void uscitaChiudeITreLettori() {
