@@ -34,7 +34,9 @@ private:
     Griglia* griglia_;
 };
 
-constexpr int kGrigliaX = 2190, kGrigliaY = 1650;
+// High on the page: the number-entry window opens in the middle of the screen and must not hide
+// the row where each accepted number appears.
+constexpr int kGrigliaX = 2190, kGrigliaY = 780;
 constexpr int kGrigliaL = 1200 + 8 * 450 + 45, kGrigliaA = 270 + 400 + 45;
 }  // namespace
 
@@ -69,7 +71,7 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     connect(vscroll1_, &QScrollBar::valueChanged, this, &PaginaEstrazioni::Aggiorna);
 
     // Under the grid: the date on the left, the two commands on the right, each with its caption.
-    constexpr int kRiga = kGrigliaY + kGrigliaA + 480;
+    constexpr int kRiga = kGrigliaY + kGrigliaA + 1200;
     auto* data = Didascalia(QStringLiteral("DATA"), QStringLiteral("Label_Data"), this);
     PosizionaTwips(data, kGrigliaX, kRiga, 1800, 300);
     textbox2_ = new QLineEdit(this);
