@@ -6,57 +6,33 @@
 #include <random>
 
 #include "archive/archivio_estrazioni.h"
+#include "archivio_prova.h"
 #include "search/ricerca.h"
 
 using namespace numerello;
 
 namespace {
 
-// A program folder in the temporary directory, removed at the end of the run.
-class Cartella {
-public:
-    explicit Cartella(const std::string& nome) {
-        percorso_ = std::filesystem::temp_directory_path() / (nome + std::to_string(std::random_device{}()));
-        std::filesystem::create_directories(percorso_ / "dati");
-    }
-    ~Cartella() {
-        std::error_code ec;
-        std::filesystem::remove_all(percorso_, ec);
-    }
-    Cartella(const Cartella&) = delete;
-    Cartella& operator=(const Cartella&) = delete;
-    const std::filesystem::path& Percorso() const { return percorso_; }
+using prova::CartellaProva;
 
-private:
-    std::filesystem::path percorso_;
-};
-
-const Cartella& ArchivioReale() {
-    static const Cartella c("numerello_bench_reale_");
+const CartellaProva& ArchivioReale() {
+    static const CartellaProva c;
     static const bool pronta = [] {
-        std::filesystem::copy_file(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt",
-                                   ArchivioEstrazioni::Percorso(c.Percorso()));
+        c.CopiaArchivioReale();
         return true;
     }();
     (void)pronta;
     return c;
 }
 
-const Cartella& ArchivioSintetico() {
-    static const Cartella c("numerello_bench_sintetico_");
+const CartellaProva& ArchivioSintetico() {
+    static const CartellaProva c;
     static const bool pronta = [] {
-        static const char* mesi[12] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU",
-                                       "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
-        std::mt19937 rng(42);
-        std::string byte;
-        for (long r = 1; r <= 100000; ++r) {
-            char data[16];
-            std::snprintf(data, sizeof data, "%02ld%s%04ld", r % 28 + 1, mesi[r % 12], 1990 + (r / 156) % 100);
-            NumeriEstrazione n{};
-            for (int k = 1; k <= 8; ++k) n[k] = static_cast<int>(rng() % 90) + 1;
-            byte += ComponiRecord(data, n);
-        }
-        std::ofstream(ArchivioEstrazioni::Percorso(c.Percorso()), std::ios::binary) << byte;
+        auto estrazioni = prova::EstrazioniCasuali(100000, 42);
+        // Dates of every month, for the month filter.
+        const auto date = prova::EstrazioniSintetiche(100000);
+        for (size_t r = 0; r < estrazioni.size(); ++r) estrazioni[r].data = date[r].data;
+        c.ScriviArchivio(estrazioni);
         return true;
     }();
     (void)pronta;
@@ -69,7 +45,7 @@ long Totale(const std::filesystem::path& cartella) {
     return a.Totale();
 }
 
-void Cerca(benchmark::State& state, const Cartella& cartella) {
+void Cerca(benchmark::State& state, const CartellaProva& cartella) {
     StatoProgramma stato(cartella.Percorso());
     CriteriRicerca c;
     c.finestra = {Totale(cartella.Percorso()), 1};

@@ -2,7 +2,6 @@
 // texts) on the shipped archive, and the scan alone on a synthetic archive of 100,000 draws.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -10,60 +9,34 @@
 #include <random>
 #include <string>
 
+#include "archivio_prova.h"
 #include "stats/statistiche.h"
 
 using namespace numerello;
 
 namespace {
 
-// A program folder in the temporary directory, removed at exit.
-class Cartella {
-  public:
-    explicit Cartella(const std::string& nome)
-        : percorso_(std::filesystem::temp_directory_path() /
-                    ("numerello_bench_" + nome + "_" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(percorso_ / "dati");
-    }
-    ~Cartella() {
-        std::error_code ec;
-        std::filesystem::remove_all(percorso_, ec);
-    }
-    const std::filesystem::path& Percorso() const { return percorso_; }
+using prova::CartellaProva;
 
-  private:
-    std::filesystem::path percorso_;
-};
-
-const Cartella& Reale() {
-    static const Cartella c = [] {
-        Cartella nuova("reale");
-        std::filesystem::copy_file(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt",
-                                   ArchivioEstrazioni::Percorso(nuova.Percorso()),
-                                   std::filesystem::copy_options::overwrite_existing);
-        return nuova;
+const CartellaProva& Reale() {
+    static const CartellaProva c;
+    static const bool pronta = [] {
+        c.CopiaArchivioReale();
+        return true;
     }();
+    (void)pronta;
     return c;
 }
 
 constexpr long kSintetiche = 100000;
 
-const Cartella& Sintetica() {
-    static const Cartella c = [] {
-        Cartella nuova("sintetica");
-        std::mt19937 rng(20091997);
-        std::array<int, 90> urna;
-        std::iota(urna.begin(), urna.end(), 1);
-        std::string byte;
-        byte.reserve(kSintetiche * kLunghezzaRecord);
-        for (long r = 0; r < kSintetiche; ++r) {
-            std::shuffle(urna.begin(), urna.end(), rng);
-            NumeriEstrazione n{};
-            for (int k = 1; k <= 8; ++k) n[k] = urna[k - 1];
-            byte += ComponiRecord("01GEN2000", n);
-        }
-        std::ofstream(ArchivioEstrazioni::Percorso(nuova.Percorso()), std::ios::binary) << byte;
-        return nuova;
+const CartellaProva& Sintetica() {
+    static const CartellaProva c;
+    static const bool pronta = [] {
+        c.ScriviArchivio(prova::EstrazioniCasuali(kSintetiche));
+        return true;
     }();
+    (void)pronta;
     return c;
 }
 

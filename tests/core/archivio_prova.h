@@ -1,5 +1,8 @@
 #pragma once
 // A program folder in a temporary directory with an archive made of the given draws.
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -77,6 +80,20 @@ inline std::vector<Estrazione> EstrazioniSintetiche(long n) {
         e.numeri[7] = static_cast<int>((r * 11) % 90) + 1;
         e.numeri[8] = static_cast<int>((r * 5) % 90) + 1;
         v.push_back(e);
+    }
+    return v;
+}
+
+// n draws of eight distinct numbers drawn at random (a fixed seed: the same draws every run).
+inline std::vector<Estrazione> EstrazioniCasuali(long n, unsigned seme = 20091997) {
+    std::mt19937 rng(seme);
+    std::array<int, 90> urna;
+    for (int k = 0; k < 90; ++k) urna[k] = k + 1;
+    std::vector<Estrazione> v(static_cast<size_t>(n));
+    for (long r = 0; r < n; ++r) {
+        std::shuffle(urna.begin(), urna.end(), rng);
+        v[r].data = "01GEN2000";
+        for (int k = 1; k <= 8; ++k) v[r].numeri[k] = urna[k - 1];
     }
     return v;
 }

@@ -8,6 +8,7 @@
 #include "app/suoni.h"
 #include "app/ui/pagina.h"
 #include "archive/archivio_estrazioni.h"
+#include "archivio_prova.h"
 #include "common/contesto.h"
 #include "common/dialoghi_scriptati.h"
 #include "common/documento_stampa.h"
@@ -37,8 +38,5 @@ public:
     ControlloreAnimazioni animazioni;
     AmbienteFinestra ambiente;
 };
-
-// A draw from its date and eight numbers (six, Jolly, SuperStar).
-Estrazione E(const std::string& data, std::initializer_list<int> numeri);
 
 }  // namespace numerello::prova
