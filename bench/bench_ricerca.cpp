@@ -15,15 +15,7 @@ namespace {
 
 using prova::CartellaProva;
 
-const CartellaProva& ArchivioReale() {
-    static const CartellaProva c;
-    static const bool pronta = [] {
-        c.CopiaArchivioReale();
-        return true;
-    }();
-    (void)pronta;
-    return c;
-}
+const CartellaProva& ArchivioReale() { return prova::CartellaArchivioReale(); }
 
 const CartellaProva& ArchivioSintetico() {
     static const CartellaProva c;

@@ -18,15 +18,7 @@ namespace {
 
 using prova::CartellaProva;
 
-const CartellaProva& Reale() {
-    static const CartellaProva c;
-    static const bool pronta = [] {
-        c.CopiaArchivioReale();
-        return true;
-    }();
-    (void)pronta;
-    return c;
-}
+const CartellaProva& Reale() { return prova::CartellaArchivioReale(); }
 
 constexpr long kSintetiche = 100000;
 

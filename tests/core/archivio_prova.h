@@ -55,6 +55,14 @@ private:
     std::filesystem::path percorso_;
 };
 
+// A program folder holding the real archive, made once for the whole run.
+inline const CartellaProva& CartellaArchivioReale() {
+    static const CartellaProva c;
+    static const bool pronta = (c.CopiaArchivioReale(), true);
+    (void)pronta;
+    return c;
+}
+
 // A draw from its date and eight numbers (six, Jolly, SuperStar).
 inline Estrazione E(const std::string& data, std::initializer_list<int> numeri) {
     Estrazione e;
