@@ -5,8 +5,9 @@
 namespace numerello {
 
 std::string TestoNumero(long long n) {
-    if (n < 0) return std::to_string(n);
-    return " " + std::to_string(n);
+    std::string t = std::to_string(n);
+    if (n >= 0) t.insert(t.begin(), ' ');
+    return t;
 }
 
 std::string NumeroStampato(long long n) { return TestoNumero(n) + " "; }

@@ -1,5 +1,6 @@
 #include "common/ui/griglia.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -22,11 +23,7 @@ QVariant ModelloGriglia::data(const QModelIndex& indice, int ruolo) const {
             if (fissa) return QColor(0xD8, 0xDC, 0xE6);
             return {};
         case Qt::FontRole:
-            if (fissa) {
-                QFont f;
-                f.setBold(true);
-                return f;
-            }
+            if (fissa) return carattereFisso_;
             return {};
         default:
             return {};
@@ -82,6 +79,12 @@ void ModelloGriglia::ImpostaAllineamento(int colonna, Qt::Alignment allineamento
     emit dataChanged(index(0, colonna), index(std::max(0, righe_ - 1), colonna), {Qt::TextAlignmentRole});
 }
 
+void ModelloGriglia::ImpostaCarattere(const QFont& carattere) {
+    carattereFisso_ = carattere;
+    carattereFisso_.setBold(true);
+    if (righe_ > 0 && colonne_ > 0) emit dataChanged(index(0, 0), index(righe_ - 1, colonne_ - 1), {Qt::FontRole});
+}
+
 void ModelloGriglia::ImpostaFisse(int righeFisse, int colonneFisse) {
     beginResetModel();
     righeFisse_ = righeFisse;
@@ -91,6 +94,7 @@ void ModelloGriglia::ImpostaFisse(int righeFisse, int colonneFisse) {
 
 Griglia::Griglia(QWidget* parent) : QTableView(parent) {
     setModel(&modello_);
+    modello_.ImpostaCarattere(font());
     horizontalHeader()->hide();
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -107,6 +111,11 @@ Griglia::Griglia(QWidget* parent) : QTableView(parent) {
         for (int c = 0; c < static_cast<int>(larghezze_.size()) && c < modello_.columnCount(); ++c)
             setColumnWidth(c, larghezze_[c]);
     });
+}
+
+void Griglia::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::FontChange) modello_.ImpostaCarattere(font());
+    QTableView::changeEvent(evento);
 }
 
 void Griglia::ImpostaRighe(int righe) { modello_.ImpostaDimensioni(righe, modello_.columnCount()); }

@@ -2,6 +2,7 @@
 // The grid of the windows: a table of texts with one fixed heading row and one fixed column,
 // widths, heights and alignments in twips, a current cell and the selection as text.
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QTableView>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     QString Testo(int riga, int colonna) const;
     void ImpostaAllineamento(int colonna, Qt::Alignment allineamento);
     void ImpostaFisse(int righeFisse, int colonneFisse);
+    // The grid's own font: fixed cells show it in bold.
+    void ImpostaCarattere(const QFont& carattere);
     int RigheFisse() const { return righeFisse_; }
     int ColonneFisse() const { return colonneFisse_; }
     // Replaces every cell at once (one model reset), for large fills.
@@ -34,6 +37,7 @@ private:
     int colonneFisse_ = 1;
     std::vector<QString> celle_;  // row-major
     std::vector<Qt::Alignment> allineamenti_;
+    QFont carattereFisso_;
 };
 
 class Griglia : public QTableView {
@@ -65,6 +69,9 @@ public:
     void SelezionaBlocco(int riga1, int colonna1, int riga2, int colonna2);
 
     ModelloGriglia& Modello() { return modello_; }
+
+protected:
+    void changeEvent(QEvent* evento) override;
 
 private:
     ModelloGriglia modello_;
