@@ -1,7 +1,9 @@
 // Photographs the main window's pages and the secondary windows to PNG files, to look at them:
 //   fotografa_finestre <cartella del programma> <cartella delle foto>
 // The program folder must hold dati/estraz09.txt (and Manuale.txt for the help window).
+#include <QAbstractButton>
 #include <QApplication>
+#include <QTest>
 #include <QDir>
 #include <QTimer>
 
@@ -39,6 +41,20 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         finestra.grab().save(QStringLiteral("%1/pagina%2.png").arg(foto).arg(i));
     }
+    // Two pages again with a result on them: a search and the delays of the 90 numbers.
+    finestra.Tabella()->ImpostaPagina(1);
+    for (const char* nome : {"Numero_6", "Numero_22"})
+        if (auto* n = finestra.findChild<QWidget*>(QString::fromLatin1(nome)))
+            QTest::mouseRelease(n, Qt::LeftButton, {}, QPoint(3, 3));
+    if (auto* cerca = finestra.findChild<QWidget*>(QStringLiteral("Animazione_Cerca")))
+        QTest::mouseRelease(cerca, Qt::LeftButton, {}, QPoint(3, 3));
+    QApplication::processEvents();
+    finestra.grab().save(foto + QStringLiteral("/pagina1_ricerca.png"));
+    finestra.Tabella()->ImpostaPagina(2);
+    if (auto* numeri = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton12"))) numeri->click();
+    QApplication::processEvents();
+    finestra.grab().save(foto + QStringLiteral("/pagina2_numeri.png"));
+
     Setup setup(contesto);
     setup.show();
     QApplication::processEvents();
