@@ -6,12 +6,12 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/avvio.h"
 #include "app/ui/help.h"
 #include "app/ui/pagina_combinazioni.h"
 #include "app/ui/pagina_sistemi.h"
 #include "app/ui/schede.h"
 #include "app/ui/setup.h"
-#include "archive/archivio_estrazioni.h"
 #include "archive/ui/pagina_estrazioni.h"
 #include "archive/ui/pagina_sestine.h"
 #include "common/ui/twips_qt.h"
@@ -120,25 +120,13 @@ void Sestine::Carica() {
     StatoProgramma& stato = contesto_.stato;
     stato.RiempiNomiRuote();
 
-    // The newest four draws pass through the current draw; the date left is that of record N-3.
-    ArchivioEstrazioni archivio(stato.cartellaProgramma);
-    const EsitoArchivio esito = archivio.Apri();
-    long n = 0;
-    if (esito == EsitoArchivio::Ok) {
-        n = archivio.Totale();
-        if (archivio.Danneggiato())
-            contesto_.dialoghi.Messaggio(MessaggioArchivio(EsitoArchivio::Danneggiato), "ATTENZIONE !!!",
-                                         IconaMessaggio::Attenzione);
-        for (long r = n; r >= std::max(1L, n - 3); --r) {
-            const Estrazione e = archivio.LeggiEstrazione(r);
-            stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
-            stato.EstrazioneCorrente.data = e.data;
-        }
-        archivio.Chiudi();
-    } else {
-        contesto_.dialoghi.Messaggio(MessaggioArchivio(esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
-    }
-    stato.TotaleEstrazioni = n;
+    const EsitoAvvio avvio = LeggiArchivioIniziale(stato);
+    if (avvio.esito != EsitoArchivio::Ok)
+        contesto_.dialoghi.Messaggio(MessaggioArchivio(avvio.esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
+    else if (avvio.danneggiato)
+        contesto_.dialoghi.Messaggio(MessaggioArchivio(EsitoArchivio::Danneggiato), "ATTENZIONE !!!",
+                                     IconaMessaggio::Attenzione);
+    const long n = stato.TotaleEstrazioni;
 
     for (int i = 0; i < schede_->NumeroPagine(); ++i) schede_->PaginaN(i)->Carica(n);
     stato.EstrazioneCorrente.record = stato.InizioPrevisione;
