@@ -15,6 +15,7 @@
 #include "common/contesto.h"
 #include "common/dialoghi_scriptati.h"
 #include "common/documento_stampa.h"
+#include "common/ui/stampante_qt.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -50,6 +51,12 @@ int main(int argc, char** argv) {
         QTest::mouseRelease(cerca, Qt::LeftButton, {}, QPoint(3, 3));
     QApplication::processEvents();
     finestra.grab().save(foto + QStringLiteral("/pagina1_ricerca.png"));
+    // The search report and the archive table, as PDF pages.
+    for (const char* nome : {"Animazione_Stampante_1", "Animazione_Stampante_0"})
+        if (auto* stampa = finestra.findChild<QWidget*>(QString::fromLatin1(nome)))
+            QTest::mouseRelease(stampa, Qt::LeftButton, {}, QPoint(3, 3));
+    for (size_t i = 0; i < stampante.documenti.size(); ++i)
+        SalvaDocumentoPdf(stampante.documenti[i], QStringLiteral("%1/stampa%2.pdf").arg(foto).arg(i));
     finestra.Tabella()->ImpostaPagina(2);
     if (auto* numeri = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton12"))) numeri->click();
     QApplication::processEvents();
