@@ -29,6 +29,7 @@ void Schede::AggiungiPagina(Pagina* pagina, const QPixmap& didascalia, const QSt
     pagina->setGeometry(rect());
     pagine_.push_back(pagina);
     const QSignalBlocker blocco(barra_);
+    // The caption is a picture; its words stay as the tooltip, and as the caption if the picture is missing.
     const int i = didascalia.isNull() ? barra_->addTab(testo) : barra_->addTab(QIcon(didascalia), QString());
     barra_->setTabToolTip(i, testo);
     Mostra(barra_->currentIndex());

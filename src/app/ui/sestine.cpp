@@ -59,21 +59,16 @@ Sestine::Sestine(Contesto& contesto, QWidget* parent)
                                                   LeggiFinestra(paginaSestine->HScroll7(), paginaSestine->HScroll6()),
                                                   paginaSestine->Crescente(), contesto_.stato));
     });
-    schede_->AggiungiPagina(paginaSestine, QPixmap(), {});
-    schede_->AggiungiPagina(new PaginaRicerche(ambiente_), QPixmap(), {});
-    schede_->AggiungiPagina(new PaginaStatistiche(ambiente_), QPixmap(), {});
-    schede_->AggiungiPagina(new PaginaCombinazioni(ambiente_), QPixmap(), {});
-    schede_->AggiungiPagina(new PaginaSistemi(ambiente_), QPixmap(), {});
-    schede_->AggiungiPagina(new PaginaPrevisioni(ambiente_), QPixmap(), {});
-    schede_->AggiungiPagina(paginaEstrazioni, QPixmap(), {});
-    for (int i = 0; i < 7; ++i) {
-        const QPixmap didascalia(QStringLiteral(":/immagini/linguetta%1.png").arg(i));
-        if (!didascalia.isNull())
-            schede_->Barra()->setTabIcon(i, QIcon(didascalia));
-        else
-            schede_->Barra()->setTabText(i, QString::fromLatin1(kDidascalie[i]));
-        schede_->Barra()->setTabToolTip(i, QString::fromLatin1(kDidascalie[i]));
-    }
+    Pagina* pagine[7] = {paginaSestine,
+                         new PaginaRicerche(ambiente_),
+                         new PaginaStatistiche(ambiente_),
+                         new PaginaCombinazioni(ambiente_),
+                         new PaginaSistemi(ambiente_),
+                         new PaginaPrevisioni(ambiente_),
+                         paginaEstrazioni};
+    for (int i = 0; i < 7; ++i)
+        schede_->AggiungiPagina(pagine[i], QPixmap(QStringLiteral(":/immagini/linguetta%1.png").arg(i)),
+                                QString::fromLatin1(kDidascalie[i]));
     schede_->ImpostaPagina(0);
     animazioni_.RegistraSchede(schede_->Barra());
     animazioni_.ImpostaPaginaCorrente([this] { return schede_->PaginaCorrente(); });
