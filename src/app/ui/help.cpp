@@ -28,7 +28,7 @@ Help::Help(Contesto& contesto, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::Tool),
       contesto_(contesto),
       testo_(new QTextBrowser(this)),
-      esci_(new QPushButton(QStringLiteral("ESCI"), this)) {
+      esci_(PulsanteEsci(this, 3225, 5265, 1440, 420)) {
     setObjectName(QStringLiteral("Help"));
     setWindowTitle(QStringLiteral("Numerello"));
     resize(DimensioneTwips(7890, 5685));
@@ -48,11 +48,6 @@ Help::Help(Contesto& contesto, QWidget* parent)
         "QTextBrowser { background: #fbf8f0; color: #1a2233; border: none; border-bottom: 2px solid #e9b949;"
         " selection-background-color: #e9b949; selection-color: #0e2245; }"));
 
-    esci_->setObjectName(QStringLiteral("CommandButton4"));
-    PosizionaTwips(esci_, 3225, 5265, 1440, 420);
-    esci_->setFont(CarattereSans(9, true));
-    esci_->setStyleSheet(StilePulsanteOro());
-    esci_->setCursor(Qt::PointingHandCursor);
     connect(esci_, &QPushButton::clicked, this, &QDialog::accept);
 
     testo_->setPlainText(TestoManuale(contesto_.stato.cartellaProgramma));

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 #include "app/avvio.h"
 #include "app/ui/help.h"
@@ -27,12 +26,6 @@ namespace {
 const char* const kDidascalie[7] = {"SESTINE",    "RICERCHE", "STATISTICHE", "COMBINAZIONI",
                                      "SISTEMI", "PREVISIONI", "ESTRAZIONI"};
 
-void Centra(QWidget* w) {
-    if (QScreen* schermo = QGuiApplication::primaryScreen()) {
-        QRect area = schermo->availableGeometry();
-        w->move(area.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
-}
 }  // namespace
 
 Sestine::Sestine(Contesto& contesto, QWidget* parent)
@@ -111,7 +104,7 @@ void Sestine::CostruisciIntestazione() {
 }
 
 void Sestine::Carica() {
-    Centra(this);
+    CentraSulloSchermo(this);
     StatoProgramma& stato = contesto_.stato;
     stato.RiempiNomiRuote();
 

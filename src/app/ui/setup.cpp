@@ -11,6 +11,7 @@
 
 namespace numerello {
 
+namespace {
 QString StilePulsanteOro() {
     return QStringLiteral(
         "QPushButton { color: #0e2245; font-weight: bold; border: 1px solid #7a5406; border-radius: 5px;"
@@ -19,6 +20,17 @@ QString StilePulsanteOro() {
         " stop:0.5 #f3cb63, stop:1 #d9a02a); }"
         "QPushButton:pressed { background: #c8921c; padding-top: 2px; }"
         "QPushButton:focus { outline: none; border: 2px solid #0e2245; }");
+}
+}  // namespace
+
+QPushButton* PulsanteEsci(QWidget* genitore, int x, int y, int larghezza, int altezza) {
+    auto* esci = new QPushButton(QStringLiteral("ESCI"), genitore);
+    esci->setObjectName(QStringLiteral("CommandButton4"));
+    PosizionaTwips(esci, x, y, larghezza, altezza);
+    esci->setFont(CarattereSans(9, true));
+    esci->setStyleSheet(StilePulsanteOro());
+    esci->setCursor(Qt::PointingHandCursor);
+    return esci;
 }
 
 void CentraSulloSchermo(QWidget* finestra) {
@@ -63,12 +75,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
             "QCheckBox:focus { color: #fbe7a1; }"));
     }
 
-    auto* esci = new QPushButton(QStringLiteral("ESCI"), this);
-    esci->setObjectName(QStringLiteral("CommandButton4"));
-    PosizionaTwips(esci, 1560, 1470, 1035, 420);
-    esci->setFont(CarattereSans(9, true));
-    esci->setStyleSheet(StilePulsanteOro());
-    esci->setCursor(Qt::PointingHandCursor);
+    auto* esci = PulsanteEsci(this, 1560, 1470, 1035, 420);
     connect(esci, &QPushButton::clicked, this, &Setup::Esci);
 
     StatoProgramma& s = contesto_.stato;

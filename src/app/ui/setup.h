@@ -4,6 +4,7 @@
 // starts the music again from the beginning when it is on).
 #include <QCheckBox>
 #include <QDialog>
+#include <QPushButton>
 #include <QPixmap>
 
 #include "common/contesto.h"
@@ -33,8 +34,8 @@ private:
     QPixmap sfondo_;
 };
 
-// Gold push button look shared by the settings and help windows.
-QString StilePulsanteOro();
+// The gold "ESCI" button of the settings and help windows (place and size in twips).
+QPushButton* PulsanteEsci(QWidget* genitore, int x, int y, int larghezza, int altezza);
 // Centres a window on the screen it will appear on.
 void CentraSulloSchermo(QWidget* finestra);
 

@@ -6,6 +6,7 @@
 #include "archive/sfoglia_archivio.h"
 #include "archive/ui/form18.h"
 #include "archive/ui/pagina_sestine.h"
+#include "common/ui/barra.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -105,11 +106,7 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
 void PaginaEstrazioni::Carica(long totale) { MostraRecord(totale, totale); }
 
 void PaginaEstrazioni::MostraRecord(long massimo, long record) {
-    vscroll1_->setMaximum(static_cast<int>(std::max(1L, massimo)));
-    const int prima = vscroll1_->value();
-    vscroll1_->setValue(static_cast<int>(std::max(1L, record)));
-    // The same value brings no change notice, yet the draw under it may be new (an overwrite).
-    if (vscroll1_->value() == prima) Aggiorna();
+    if (PortaBarra(vscroll1_, massimo, record)) Aggiorna();
 }
 
 void PaginaEstrazioni::Mostrata() {

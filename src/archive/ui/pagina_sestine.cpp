@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "archive/sfoglia_archivio.h"
+#include "common/ui/barra.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -81,20 +82,14 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
         "QGroupBox#Frame_Stampa::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }"));
     PosizionaTwips(stampa, kColonna, 1500, kLarghezza, kFondo - 1500);
 
-    label4_ = new QLabel(stampa);
-    label4_->setObjectName(QStringLiteral("Label4"));
-    StileEtichettaLimite(label4_, 8.25);
+    label4_ = NuovaEtichettaLimite(QStringLiteral("Label4"), 8.25, stampa);
     PosizionaTwips(label4_, 150, 300, kLarghezza - 300, 255);
-    hscroll7_ = new BarraFinestra(true, label4_, Stato().cartellaProgramma, stampa);
-    hscroll7_->setObjectName(QStringLiteral("HScroll7"));
+    hscroll7_ = new BarraFinestra(QStringLiteral("HScroll7"), true, label4_, Stato().cartellaProgramma, stampa);
     PosizionaTwips(hscroll7_, 150, 570, kLarghezza - 300, 255);
 
-    label9_ = new QLabel(stampa);
-    label9_->setObjectName(QStringLiteral("Label9"));
-    StileEtichettaLimite(label9_, 8.25);
+    label9_ = NuovaEtichettaLimite(QStringLiteral("Label9"), 8.25, stampa);
     PosizionaTwips(label9_, 150, 960, kLarghezza - 300, 255);
-    hscroll6_ = new BarraFinestra(false, label9_, Stato().cartellaProgramma, stampa);
-    hscroll6_->setObjectName(QStringLiteral("HScroll6"));
+    hscroll6_ = new BarraFinestra(QStringLiteral("HScroll6"), false, label9_, Stato().cartellaProgramma, stampa);
     PosizionaTwips(hscroll6_, 150, 1230, kLarghezza - 300, 255);
 
     // The two image buttons side by side, each with its caption under it.
@@ -122,11 +117,7 @@ void PaginaSestine::Carica(long totale) {
 }
 
 void PaginaSestine::MostraRecord(long massimo, long record) {
-    vscroll3_->setMaximum(static_cast<int>(std::max(1L, massimo)));
-    const int prima = vscroll3_->value();
-    vscroll3_->setValue(static_cast<int>(std::max(1L, record)));
-    // The same value brings no change notice, yet the draw under it may be new (an overwrite).
-    if (vscroll3_->value() == prima) Aggiorna();
+    if (PortaBarra(vscroll3_, massimo, record)) Aggiorna();
 }
 
 void PaginaSestine::Mostrata() {

@@ -45,12 +45,9 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     previsione_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previsione_->setStyleSheet(QStringLiteral("background: transparent;"));
 
-    label55_ = new QLabel(this);
-    label55_->setObjectName(QStringLiteral("Label55"));
+    label55_ = NuovaEtichettaLimite(QStringLiteral("Label55"), 9.75, this);
     PosizionaTwips(label55_, 4680, 3840, 2400, 300);
-    StileEtichettaLimite(label55_, 9.75);
-    hscroll5_ = new BarraFinestra(true, label55_, Stato().cartellaProgramma, this);
-    hscroll5_->setObjectName(QStringLiteral("HScroll5"));
+    hscroll5_ = new BarraFinestra(QStringLiteral("HScroll5"), true, label55_, Stato().cartellaProgramma, this);
     PosizionaTwips(hscroll5_, 4680, 4200, 2175, 240);
     connect(hscroll5_, &BarraFinestra::limiteCambiato, this, [this](long v) { Stato().InizioPrevisione = v; });
 

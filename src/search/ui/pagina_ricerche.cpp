@@ -162,29 +162,18 @@ void PaginaRicerche::CostruisciRisultati() {
     }
 
     // Range of draws under the list.
-    etichettaDal_ = new QLabel(this);
-    etichettaDal_->setObjectName(QStringLiteral("Label32"));
-    StileEtichettaLimite(etichettaDal_, 12);
-    etichettaDal_->setAlignment(Qt::AlignCenter);
+    etichettaDal_ = NuovaEtichettaLimite(QStringLiteral("Label32"), 12, this, Qt::AlignCenter);
     PosizionaTwips(etichettaDal_, kColonnaLista, 3330, kLarghezzaLista, 330);
-    hscroll2_ = new BarraFinestra(true, etichettaDal_, Stato().cartellaProgramma, this);
-    hscroll2_->setObjectName(QStringLiteral("HScroll2"));
+    hscroll2_ = new BarraFinestra(QStringLiteral("HScroll2"), true, etichettaDal_, Stato().cartellaProgramma, this);
     PosizionaTwips(hscroll2_, kColonnaLista, 3675, kLarghezzaLista, 255);
 
-    etichettaAl_ = new QLabel(this);
-    etichettaAl_->setObjectName(QStringLiteral("Label33"));
-    StileEtichettaLimite(etichettaAl_, 12);
-    etichettaAl_->setAlignment(Qt::AlignCenter);
+    etichettaAl_ = NuovaEtichettaLimite(QStringLiteral("Label33"), 12, this, Qt::AlignCenter);
     PosizionaTwips(etichettaAl_, kColonnaLista, 4035, kLarghezzaLista, 330);
-    hscroll1_ = new BarraFinestra(false, etichettaAl_, Stato().cartellaProgramma, this);
-    hscroll1_->setObjectName(QStringLiteral("HScroll1"));
+    hscroll1_ = new BarraFinestra(QStringLiteral("HScroll1"), false, etichettaAl_, Stato().cartellaProgramma, this);
     PosizionaTwips(hscroll1_, kColonnaLista, 4380, kLarghezzaLista, 255);
 
-    settimane_ = new QLabel(this);
-    settimane_->setObjectName(QStringLiteral("Label38"));
-    StileEtichettaLimite(settimane_, 12);
+    settimane_ = NuovaEtichettaLimite(QStringLiteral("Label38"), 12, this, Qt::AlignCenter);
     settimane_->setText(QString());
-    settimane_->setAlignment(Qt::AlignCenter);
     PosizionaTwips(settimane_, kColonnaLista, 4740, kLarghezzaLista, 330);
     CollegaSettimane(hscroll2_, hscroll1_, settimane_);
 }

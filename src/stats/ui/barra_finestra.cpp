@@ -1,13 +1,15 @@
 #include "stats/ui/barra_finestra.h"
 
 #include "archive/archivio_estrazioni.h"
+#include "common/ui/barra.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
 
-BarraFinestra::BarraFinestra(bool dal, QLabel* etichetta, const std::filesystem::path& cartellaProgramma,
-                             QWidget* parent)
+BarraFinestra::BarraFinestra(const QString& nome, bool dal, QLabel* etichetta,
+                             const std::filesystem::path& cartellaProgramma, QWidget* parent)
     : QScrollBar(Qt::Horizontal, parent), dal_(dal), etichetta_(etichetta), cartella_(cartellaProgramma) {
+    setObjectName(nome);
     setMinimum(1);
     setMaximum(1);
     setSingleStep(1);
@@ -16,10 +18,7 @@ BarraFinestra::BarraFinestra(bool dal, QLabel* etichetta, const std::filesystem:
 }
 
 void BarraFinestra::Imposta(long n, long v) {
-    setMaximum(static_cast<int>(std::max(1L, n)));
-    const int prima = value();
-    setValue(static_cast<int>(v));
-    if (value() == prima) Aggiorna(prima);  // the label shows a date even when the value stays
+    if (PortaBarra(this, n, v)) Aggiorna(value());  // the label shows a date even when the value stays
 }
 
 void BarraFinestra::Aggiorna(int valore) {
@@ -37,10 +36,13 @@ void CollegaSettimane(BarraFinestra* dal, BarraFinestra* al, QLabel* settimane) 
     QObject::connect(al, &BarraFinestra::limiteCambiato, settimane, aggiorna);
 }
 
-void StileEtichettaLimite(QLabel* etichetta, double punti) {
+QLabel* NuovaEtichettaLimite(const QString& nome, double punti, QWidget* genitore, Qt::Alignment allineamento) {
+    auto* etichetta = new QLabel(QStringLiteral("  AL :"), genitore);
+    etichetta->setObjectName(nome);
     etichetta->setFont(CarattereSans(punti, true));
     etichetta->setStyleSheet(QStringLiteral("color: #c00000; background: transparent;"));
-    etichetta->setText(QStringLiteral("  AL :"));
+    etichetta->setAlignment(allineamento);
+    return etichetta;
 }
 
 }  // namespace numerello

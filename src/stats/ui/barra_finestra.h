@@ -13,7 +13,7 @@ class BarraFinestra : public QScrollBar {
     Q_OBJECT
 public:
     // dal: true for the bar where the scan starts. The label is updated on every change of value.
-    BarraFinestra(bool dal, QLabel* etichetta, const std::filesystem::path& cartellaProgramma,
+    BarraFinestra(const QString& nome, bool dal, QLabel* etichetta, const std::filesystem::path& cartellaProgramma,
                   QWidget* parent = nullptr);
 
     // Maximum = n draws, value = v (changes of value refresh the label, as the user's moves do).
@@ -38,7 +38,8 @@ inline FinestraAnalisi LeggiFinestra(const QScrollBar* dal, const QScrollBar* al
     return FinestraAnalisi{dal->value(), al->value()};
 }
 
-// The look of the range labels: red bold text on a transparent background.
-void StileEtichettaLimite(QLabel* etichetta, double punti);
+// A range label (or weeks label) with its name and look: red bold text on a transparent background.
+QLabel* NuovaEtichettaLimite(const QString& nome, double punti, QWidget* genitore,
+                             Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
 
 }  // namespace numerello

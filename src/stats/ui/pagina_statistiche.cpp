@@ -23,10 +23,7 @@ QPushButton* Pulsante(const QString& testo, const QString& nome, int x, int y, Q
 }
 
 QLabel* EtichettaLimite(const QString& nome, int y, QWidget* genitore) {
-    auto* l = new QLabel(genitore);
-    l->setObjectName(nome);
-    StileEtichettaLimite(l, 12);
-    l->setAlignment(Qt::AlignCenter);
+    auto* l = NuovaEtichettaLimite(nome, 12, genitore, Qt::AlignCenter);
     PosizionaTwips(l, kColonnaX, y, kColonnaL, 360);
     return l;
 }
@@ -74,12 +71,10 @@ PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent
 
     Riquadro(kColonnaX - 60, 1800, kColonnaL + 120, 2010, this);
     label23_ = EtichettaLimite(QStringLiteral("Label23"), 1860, this);
-    hscroll3_ = new BarraFinestra(true, label23_, Stato().cartellaProgramma, this);
-    hscroll3_->setObjectName(QStringLiteral("HScroll3"));
+    hscroll3_ = new BarraFinestra(QStringLiteral("HScroll3"), true, label23_, Stato().cartellaProgramma, this);
     PosizionaTwips(hscroll3_, kColonnaX + 60, 2235, kColonnaL - 120, 270);
     label30_ = EtichettaLimite(QStringLiteral("Label30"), 2640, this);
-    hscroll4_ = new BarraFinestra(false, label30_, Stato().cartellaProgramma, this);
-    hscroll4_->setObjectName(QStringLiteral("HScroll4"));
+    hscroll4_ = new BarraFinestra(QStringLiteral("HScroll4"), false, label30_, Stato().cartellaProgramma, this);
     PosizionaTwips(hscroll4_, kColonnaX + 60, 3015, kColonnaL - 120, 270);
     label31_ = EtichettaLimite(QStringLiteral("Label31"), 3390, this);
     CollegaSettimane(hscroll3_, hscroll4_, label31_);
