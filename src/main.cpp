@@ -2,8 +2,8 @@
 #include <QApplication>
 #include <QDir>
 
-#include "app/suoni.h"
-#include "app/ui/lettore_qt.h"
+#include "common/suoni.h"
+#include "common/ui/lettore_qt.h"
 #include "app/ui/sestine.h"
 #include "common/contesto.h"
 #include "common/ui/dialoghi_qt.h"

@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QTimer>
 
-#include "app/suoni.h"
+#include "common/suoni.h"
 #include "app/ui/help.h"
 #include "app/ui/schede.h"
 #include "app/ui/sestine.h"

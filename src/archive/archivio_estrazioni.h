@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "archive/estrazione.h"
+#include "common/estrazione.h"
 
 namespace numerello {
 

@@ -1,6 +1,6 @@
 #pragma once
 // What every window needs: the program-wide state and the services it talks through.
-#include "app/suoni.h"
+#include "common/suoni.h"
 #include "common/dialoghi.h"
 #include "common/documento_stampa.h"
 #include "common/stato_programma.h"

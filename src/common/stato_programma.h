@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <string>
 
-#include "archive/estrazione.h"
-#include "search/risultato_ricerca.h"
+#include <vector>
+
+#include "common/estrazione.h"
+#include "common/risultato_ricerca.h"
+#include "common/sistema_corrente.h"
 
 namespace numerello {
 
@@ -44,7 +47,29 @@ struct StatoProgramma {
     int MusicaAttiva = 1;
 
     RisultatoRicerca UltimaRicerca;
+
+    // The systems half. NumeriSistema holds the numbers of the system being built by position
+    // 1..90; the developed-column store outlives every development (rows above the new count keep
+    // older columns); the current system is what the win check and the slips read.
+    std::array<int, 91> NumeriSistema{};
+    std::vector<ColonnaPosizioni> ColonneSviluppate = std::vector<ColonnaPosizioni>(kRigheColonneSviluppate + 1);
+    TabellaGruppiDati TabellaGruppi;
+    // A text the systems windows share: put in front of the entered numbers of the systems
+    // window (empty at start, the name of the library file saved last, ...).
+    std::string TestoCondiviso;
+    SistemaCorrenteDati SistemaCorrente;
+
+    // The library: the twelve-character name of the matrix chosen for playing and the numbers it
+    // is played with (position 1..Q; entry 0 unused).
+    std::string MatriceScelta;
+    std::vector<int> NumeriDaGiocare;
+
+    // The last forecast: flags 0..90, its numbers ascending (entry 0 unused), its chosen draw, and
+    // the switch that tells the system check to take its numbers from the forecast.
+    std::array<int, 91> NumeriInGioco{};
+    std::vector<int> ListaPrevisione;
     long InizioPrevisione = 0;
+    bool ModoPrevisione = false;
 
     void RiempiNomiRuote() {
         NomiRuote = {"",         "BARI     ", "CAGLIARI ", "FIRENZE  ", "GENOVA   ", "MILANO   ",

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <string_view>
 
-#include "app/combinazioni.h"
+#include "common/combinazioni.h"
 #include "common/testo_numeri.h"
 
 namespace numerello {

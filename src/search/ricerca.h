@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/stato_programma.h"
-#include "search/risultato_ricerca.h"
+#include "common/risultato_ricerca.h"
 #include "stats/finestra_analisi.h"
 
 namespace numerello {

@@ -6,7 +6,7 @@
 
 #include "common/documento_stampa.h"
 #include "common/stato_programma.h"
-#include "search/risultato_ricerca.h"
+#include "common/risultato_ricerca.h"
 #include "stats/finestra_analisi.h"
 
 namespace numerello {

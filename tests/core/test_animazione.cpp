@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/animazione.h"
+#include "common/animazione.h"
 
 namespace numerello {
 namespace {

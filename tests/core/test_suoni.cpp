@@ -1,7 +1,7 @@
 // The sound switches decide what the three players are asked to play.
 #include <gtest/gtest.h>
 
-#include "app/suoni.h"
+#include "common/suoni.h"
 
 namespace numerello {
 namespace {

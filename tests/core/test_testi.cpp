@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/combinazioni.h"
+#include "common/combinazioni.h"
 #include "common/testo_numeri.h"
 
 using namespace numerello;

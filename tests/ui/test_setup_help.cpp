@@ -4,9 +4,9 @@
 #include <QtTest>
 #include <fstream>
 
-#include "app/ui/controllore_animazioni.h"
+#include "common/ui/controllore_animazioni.h"
 #include "app/ui/help.h"
-#include "app/ui/pulsante_animato.h"
+#include "common/ui/pulsante_animato.h"
 #include "app/ui/setup.h"
 #include "supporto/ambiente_prova.h"
 

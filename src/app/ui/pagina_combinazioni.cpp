@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "app/combinazioni.h"
+#include "common/combinazioni.h"
 #include "common/ui/griglia.h"
 #include "common/ui/twips_qt.h"
 

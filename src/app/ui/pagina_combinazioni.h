@@ -1,6 +1,6 @@
 #pragma once
 // Page COMBINAZIONI: how many terni, quaterne, cinquine and sestine 1 to 90 numbers make.
-#include "app/ui/pagina.h"
+#include "common/ui/pagina.h"
 
 namespace numerello {
 

@@ -21,11 +21,11 @@ PaginaSistemi::PaginaSistemi(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     PosizionaTwips(archivio, 2940, 3000, 3600, 900);
     connect(riduzione, &QPushButton::clicked, this, [this] {
         Ctx().suoni.Click();
-        emit apriSistemi();
+        Nav().ApriSistemi(window());
     });
     connect(archivio, &QPushButton::clicked, this, [this] {
         Ctx().suoni.Click();
-        emit apriArchivio();
+        Nav().ApriArchivio(window());
     });
 }
 

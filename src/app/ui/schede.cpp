@@ -1,6 +1,6 @@
 #include "app/ui/schede.h"
 
-#include "app/ui/pagina.h"
+#include "common/ui/pagina.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {

@@ -7,6 +7,7 @@
 
 #include "app/avvio.h"
 #include "app/ui/help.h"
+#include "app/ui/navigatore_programma.h"
 #include "app/ui/pagina_combinazioni.h"
 #include "app/ui/pagina_sistemi.h"
 #include "app/ui/schede.h"
@@ -31,7 +32,8 @@ const char* const kDidascalie[7] = {"SESTINE",    "RICERCHE", "STATISTICHE", "CO
 Sestine::Sestine(Contesto& contesto, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       contesto_(contesto),
-      ambiente_{contesto, animazioni_},
+      navigatore_(std::make_unique<NavigatoreProgramma>(contesto)),
+      ambiente_{contesto, animazioni_, *navigatore_},
       sfondo_(QStringLiteral(":/immagini/sfondo.png")) {
     setObjectName(QStringLiteral("Sestine"));
     setWindowTitle(QStringLiteral("Numerello v.3.00 2009"));

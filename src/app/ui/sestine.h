@@ -4,12 +4,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
-#include "app/ui/controllore_animazioni.h"
-#include "app/ui/pagina.h"
+#include "common/ui/controllore_animazioni.h"
+#include "common/ui/pagina.h"
 
 namespace numerello {
 
+class NavigatoreProgramma;
 class Schede;
 class Setup;
 
@@ -46,6 +48,7 @@ private:
 
     Contesto& contesto_;
     ControlloreAnimazioni animazioni_;
+    std::unique_ptr<NavigatoreProgramma> navigatore_;
     AmbienteFinestra ambiente_;
     Schede* schede_ = nullptr;
     QPixmap sfondo_;

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "app/ui/pulsante_animato.h"
+#include "common/ui/pulsante_animato.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {

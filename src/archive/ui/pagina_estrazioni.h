@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "app/ui/pagina.h"
-#include "app/ui/pulsante_animato.h"
+#include "common/ui/pagina.h"
+#include "common/ui/pulsante_animato.h"
 #include "common/ui/griglia.h"
 
 namespace numerello {

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "app/ui/pagina.h"
+#include "common/ui/pagina.h"
 #include "stats/ui/barra_finestra.h"
 
 namespace numerello {

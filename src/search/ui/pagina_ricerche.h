@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <array>
 
-#include "app/ui/pagina.h"
-#include "app/ui/pulsante_animato.h"
+#include "common/ui/pagina.h"
+#include "common/ui/pulsante_animato.h"
 #include "search/ricerca.h"
 #include "stats/ui/barra_finestra.h"
 

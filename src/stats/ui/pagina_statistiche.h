@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <array>
 
-#include "app/ui/pagina.h"
+#include "common/ui/pagina.h"
 #include "stats/statistiche.h"
 #include "stats/ui/barra_finestra.h"
 

@@ -8,7 +8,7 @@ AmbienteProva::AmbienteProva()
     : stato(cartella.path().toStdString()),
       suoni(stato, click, voce, musica),
       contesto{stato, dialoghi, stampante, suoni},
-      ambiente{contesto, animazioni} {
+      ambiente{contesto, animazioni, navigatore} {
     std::filesystem::create_directories(stato.cartellaProgramma / "dati");
     std::filesystem::create_directories(stato.cartellaProgramma / "sistena");
 }

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "app/suoni.h"
-#include "app/ui/pagina.h"
+#include "common/suoni.h"
+#include "common/ui/pagina.h"
 #include "archive/archivio_estrazioni.h"
 #include "archivio_prova.h"
 #include "common/contesto.h"
@@ -36,6 +36,7 @@ public:
     Suoni suoni;
     Contesto contesto;
     ControlloreAnimazioni animazioni;
+    NavigatoreRegistrato navigatore;
     AmbienteFinestra ambiente;
 };
 

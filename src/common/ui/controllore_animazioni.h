@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/animazione.h"
-#include "app/ui/pulsante_animato.h"
+#include "common/animazione.h"
+#include "common/ui/pulsante_animato.h"
 
 namespace numerello {
 

@@ -1,4 +1,4 @@
-#include "app/combinazioni.h"
+#include "common/combinazioni.h"
 
 namespace numerello {
 

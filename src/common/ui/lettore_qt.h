@@ -4,7 +4,7 @@
 #include <QMediaPlayer>
 #include <QObject>
 
-#include "app/suoni.h"
+#include "common/suoni.h"
 
 namespace numerello {
 

@@ -1,4 +1,4 @@
-#include "app/ui/pagina.h"
+#include "common/ui/pagina.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "app/animazione.h"
+#include "common/animazione.h"
 
 namespace numerello {
 

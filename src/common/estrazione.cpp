@@ -1,4 +1,4 @@
-#include "archive/estrazione.h"
+#include "common/estrazione.h"
 
 #include <algorithm>
 

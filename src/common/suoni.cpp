@@ -1,4 +1,4 @@
-#include "app/suoni.h"
+#include "common/suoni.h"
 
 namespace numerello {
 

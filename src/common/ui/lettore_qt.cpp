@@ -1,4 +1,4 @@
-#include "app/ui/lettore_qt.h"
+#include "common/ui/lettore_qt.h"
 
 #include <QUrl>
 

@@ -4,7 +4,7 @@
 #include <QPixmap>
 #include <vector>
 
-#include "app/animazione.h"
+#include "common/animazione.h"
 
 namespace numerello {
 

@@ -4,8 +4,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include "app/ui/controllore_animazioni.h"
+#include "common/ui/controllore_animazioni.h"
 #include "common/contesto.h"
+#include "common/ui/navigatore.h"
 
 namespace numerello {
 
@@ -13,6 +14,7 @@ namespace numerello {
 struct AmbienteFinestra {
     Contesto& contesto;
     ControlloreAnimazioni& animazioni;
+    Navigatore& navigatore;
 };
 
 // Height of the strip of page captions, in twips.
@@ -37,6 +39,7 @@ protected:
     Contesto& Ctx() { return ambiente_.contesto; }
     StatoProgramma& Stato() { return ambiente_.contesto.stato; }
     ControlloreAnimazioni& Animazioni() { return ambiente_.animazioni; }
+    Navigatore& Nav() { return ambiente_.navigatore; }
     AmbienteFinestra& Ambiente() { return ambiente_; }
 
 private:

@@ -1,4 +1,4 @@
-#include "app/ui/pulsante_animato.h"
+#include "common/ui/pulsante_animato.h"
 
 #include <QMouseEvent>
 

@@ -1,4 +1,4 @@
-#include "app/ui/controllore_animazioni.h"
+#include "common/ui/controllore_animazioni.h"
 
 #include <QEvent>
 #include <algorithm>
