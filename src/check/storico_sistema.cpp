@@ -149,14 +149,12 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
                 const size_t d = w * 64 + static_cast<size_t>(bit);
                 const int trovati =
                     static_cast<int>((b0 >> bit) & 1) + 2 * static_cast<int>((b1 >> bit) & 1) + 4 * static_cast<int>((b2 >> bit) & 1);
-                const int jolly = estrazioni[d].numeri[7];
-                const bool conJolly = trovati == 5 && Giocabile(jolly) && nellaColonna[jolly];
-                const int categoria = Categoria(trovati, conJolly);
-                // The few big wins get their line from the win check itself.
-                if (categoria >= 5)
+                // The few fives and sixes (a five may be one with the Jolly) get their count and
+                // their line from the win check itself.
+                if (trovati >= 5)
                     Registra(r, d, c, ConfrontaColonna(colonna.data(), colonne.k, estrazioni[d].numeri));
                 else
-                    Conta(r.estrazioni[d].conteggi, categoria);
+                    Conta(r.estrazioni[d].conteggi, trovati);
             }
         }
     }
@@ -246,11 +244,11 @@ std::string TestoCopiaStorico(const RisultatoStorico& r) {
     std::string testo = "N.\tDATA\tNUMERI\tJOLLY\tTRE\tQUATTRO\tCINQUE\tCINQUE+1\tSEI\r\n";
     for (const auto& e : r.estrazioni) {
         const NumeriEstrazione n = OrdinaSestina(e.estrazione.numeri);
-        testo += std::to_string(e.record) + "\t" + TestoData(e.estrazione) + "\t";
-        for (int p = 1; p <= 6; ++p) testo += (p > 1 ? " " : "") + DueCifre(n[p]);
-        testo += "\t" + DueCifre(n[7]);
-        for (long v : e.conteggi.Valori()) testo += "\t" + std::to_string(v);
-        testo += "\r\n";
+        testo.append(std::to_string(e.record)).append("\t").append(TestoData(e.estrazione)).append("\t");
+        for (int p = 1; p <= 6; ++p) testo.append(p > 1 ? " " : "").append(DueCifre(n[p]));
+        testo.append("\t").append(DueCifre(n[7]));
+        for (long v : e.conteggi.Valori()) testo.append("\t").append(std::to_string(v));
+        testo.append("\r\n");
     }
     return testo;
 }
