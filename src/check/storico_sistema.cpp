@@ -184,11 +184,21 @@ StoricoDaArchivio StoricoArchivio(const std::filesystem::path& cartellaProgramma
     return s;
 }
 
+long TotaleArchivio(const std::filesystem::path& cartellaProgramma) {
+    ArchivioEstrazioni archivio(cartellaProgramma);
+    return archivio.Apri() == EsitoArchivio::Ok ? archivio.Totale() : 0;
+}
+
 std::string NumeriStorico(const Estrazione& estrazione) {
     const NumeriEstrazione n = OrdinaSestina(estrazione.numeri);
     std::string s;
     for (int p = 1; p <= 6; ++p) s += DueCifre(n[p]) + " ";
     return s + "J" + DueCifre(n[7]);
+}
+
+std::string RigaMaggiore(const RisultatoStorico& r, const VincitaMaggiore& v) {
+    const Estrazione& e = r.estrazioni[v.indice].estrazione;
+    return TestoData(e) + "  " + NumeriStorico(e) + "   " + RigaControllo(v.colonna);
 }
 
 std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
@@ -212,10 +222,7 @@ std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
 
     righe.push_back("VINCITE DI CINQUE O PIU'");
     if (r.maggiori.empty()) righe.push_back("  nessuna");
-    for (const auto& v : r.maggiori) {
-        const auto& e = r.estrazioni[v.indice].estrazione;
-        righe.push_back("  " + TestoData(e) + "  " + NumeriStorico(e) + "   " + RigaControllo(v.colonna));
-    }
+    for (const auto& v : r.maggiori) righe.push_back("  " + RigaMaggiore(r, v));
     righe.push_back("");
 
     righe.push_back("ESTRAZIONI CON VINCITE");

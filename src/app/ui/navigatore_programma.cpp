@@ -2,6 +2,10 @@
 
 #include <QWidget>
 
+#include "app/ui/setup.h"
+#include "check/ui/controllo.h"
+#include "check/ui/storico.h"
+
 namespace numerello {
 
 // Each window is built when asked for and lives while it is shown.
@@ -15,7 +19,11 @@ void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
     (void)modoPrevisione;
 }
 
-void NavigatoreProgramma::ApriControllo(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriControllo(QWidget* genitore) {
+    Controllo finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
     (void)genitore;
@@ -24,6 +32,10 @@ void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne
 
 void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }
 
-void NavigatoreProgramma::ApriStorico(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriStorico(QWidget* genitore) {
+    Storico finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 }  // namespace numerello
