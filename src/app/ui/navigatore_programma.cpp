@@ -5,6 +5,7 @@
 #include "app/ui/setup.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
+#include "slips/ui/schedine.h"
 
 namespace numerello {
 
@@ -26,8 +27,9 @@ void NavigatoreProgramma::ApriControllo(QWidget* genitore) {
 }
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
-    (void)genitore;
-    (void)colonne;
+    Schedine finestra(contesto_, *this, std::move(colonne), genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
 }
 
 void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }
