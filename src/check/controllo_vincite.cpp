@@ -47,14 +47,14 @@ ColonnaVincente ConfrontaColonna(std::span<const int> colonna, const NumeriEstra
     return c;
 }
 
-ColonneSistema::ColonneSistema(const SistemaCorrenteDati& sistema) : numeri_(sistema.numeri) {
+ColonneControllo::ColonneControllo(const SistemaCorrenteDati& sistema) : numeri_(sistema.numeri) {
     if (sistema.dimensione <= 0 || sistema.colonne <= 0) return;
     k_ = sistema.dimensione;
     const long presenti = static_cast<long>(numeri_.size());
     quante_ = std::min(sistema.colonne, (presenti + k_ - 1) / k_);
 }
 
-std::span<const int> ColonneSistema::Colonna(long c) const {
+std::span<const int> ColonneControllo::Colonna(long c) const {
     const long inizio = c * k_;
     const long fine = std::min(inizio + k_, static_cast<long>(numeri_.size()));
     return std::span<const int>(numeri_).subspan(static_cast<size_t>(inizio), static_cast<size_t>(fine - inizio));
@@ -78,7 +78,7 @@ void Conta(ConteggiVincite& conteggi, int categoria, long quante) {
 
 EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const NumeriEstrazione& estrazione) {
     EsitoControllo esito;
-    const ColonneSistema colonne(sistema);
+    const ColonneControllo colonne(sistema);
     for (long c = 0; c < colonne.Quante(); ++c) {
         ColonnaVincente v = ConfrontaColonna(colonne.Colonna(c), estrazione);
         const int trovati = static_cast<int>(v.trovati.size());

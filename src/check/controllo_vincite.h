@@ -52,9 +52,9 @@ ColonnaVincente ConfrontaColonna(std::span<const int> colonna, const NumeriEstra
 // The columns of a system as the check reads them: C columns of K numbers from the one sequence. A
 // sequence shorter than C times K leaves its last column short (the missing places match nothing)
 // and no columns after it.
-class ColonneSistema {
+class ColonneControllo {
 public:
-    explicit ColonneSistema(const SistemaCorrenteDati& sistema);
+    explicit ColonneControllo(const SistemaCorrenteDati& sistema);
     long Quante() const { return quante_; }
     // Column c, counted from 0.
     std::span<const int> Colonna(long c) const;

@@ -85,7 +85,7 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
             if (Giocabile(n[p])) presenze[static_cast<size_t>(n[p]) * parole + d / 64] |= std::uint64_t{1} << (d % 64);
     }
 
-    const ColonneSistema colonne(sistema);
+    const ColonneControllo colonne(sistema);
     std::vector<const std::uint64_t*> righe;
     for (long c = 0; c < colonne.Quante(); ++c) {
         const std::span<const int> colonna = colonne.Colonna(c);

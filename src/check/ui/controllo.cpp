@@ -30,7 +30,7 @@ QLabel* Intestazione(const QString& testo, int x, QWidget* genitore) {
 }  // namespace
 
 Controllo::Controllo(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
-    // A fixed frame with a caption and no system menu: only ESCI closes it.
+    // A fixed frame with a caption and no system menu or close box: ESCI (or Escape) closes it.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       contesto_(contesto),
       lista_(new QListWidget(this)) {
