@@ -96,7 +96,7 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
             if (!Giocabile(n)) continue;
             if (nellaColonna[n]) doppi = true;
             nellaColonna[n] = true;
-            righe.push_back(&presenze[static_cast<size_t>(n) * parole]);
+            righe.push_back(presenze.data() + static_cast<size_t>(n) * parole);
         }
         if (doppi) {
             // A number twice in a column counts twice, as in the win check: that column goes the slow way.

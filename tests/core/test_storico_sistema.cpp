@@ -35,7 +35,7 @@ SistemaCorrenteDati SistemaDi(int k, const std::vector<Estrazione>& estrazioni, 
     SistemaCorrenteDati s;
     s.dimensione = k;
     auto aggiungi = [&](std::vector<int> colonna) {
-        std::array<bool, 91> usato{};
+        std::array<bool, 100> usato{};  // room for the 95 of a damaged record
         for (int n : colonna) usato[n] = true;
         std::uniform_int_distribution<int> numero(1, 90);
         while (static_cast<int>(colonna.size()) < k) {
