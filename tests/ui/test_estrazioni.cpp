@@ -298,16 +298,37 @@ void TestEstrazioni::convertiSenzaFile() {
 void TestEstrazioni::convertiFallitoLoDice() {
     prova::AmbienteProva amb;
     amb.ScriviArchivioSintetico(40);
-    const std::string danneggiato = amb.LeggiByteArchivio() + "\r\n";
-    std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::trunc) << danneggiato;
+    const std::string sano = amb.LeggiByteArchivio();
+    const auto file = ArchivioEstrazioni::Percorso(amb.Cartella());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << sano + "\r\n";
     std::ofstream(amb.Cartella() / "archivio.txt") << "07GEN2009 1 2 3 4 5 6 7 8\n";
     Pagine p(amb, 40);
-    p.estrazioni.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    auto* command1 = p.estrazioni.findChild<QPushButton*>(QStringLiteral("Command1"));
+
+    // A tail is offered for cutting, as SALVA does: kept, nothing is imported and nothing more said.
+    command1->click();
+    QCOMPARE(amb.dialoghi.Conta("sino"), 1u);
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 0u);
+    QCOMPARE(amb.LeggiByteArchivio(), sano + "\r\n");
+
+    // Records out of line: refused with a message about the import.
+    std::string fuoriRiga = sano;
+    fuoriRiga.erase(3, 1);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << fuoriRiga;
+    command1->click();
     QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
     const std::string& testo = amb.dialoghi.domande.back().testo;
     QVERIFY2(testo.find("importata") != std::string::npos, testo.c_str());
     QVERIFY(testo.find("L'estrazione non e' stata salvata") == std::string::npos);
-    QCOMPARE(amb.LeggiByteArchivio(), danneggiato);
+    QCOMPARE(amb.LeggiByteArchivio(), fuoriRiga);
+
+    // The tail cut, the import goes on.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << sano + "\r\n";
+    amb.dialoghi.risposteSiNo = {true};
+    command1->click();
+    QCOMPARE(amb.LeggiByteArchivio().size(), 1428u * 25);
+    QCOMPARE(amb.LeggiByteArchivio().substr(0, sano.size()), sano);
+    QCOMPARE(amb.LeggiByteArchivio().substr(1427 * 25), std::string("07GEN2009 1 2 3 4 5 6 7 8"));
 }
 
 QTEST_MAIN(TestEstrazioni)
