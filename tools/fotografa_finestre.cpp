@@ -6,16 +6,46 @@
 #include <QTest>
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 #include "common/suoni.h"
 #include "app/ui/help.h"
 #include "app/ui/schede.h"
 #include "app/ui/sestine.h"
 #include "app/ui/setup.h"
+#include "archive/archivio_estrazioni.h"
+#include "check/ui/controllo.h"
+#include "check/ui/storico.h"
 #include "common/contesto.h"
 #include "common/dialoghi_scriptati.h"
 #include "common/documento_stampa.h"
+#include "common/ui/navigatore.h"
 #include "common/ui/stampante_qt.h"
+
+namespace {
+
+// Every column of six of the given numbers, as a full system is developed.
+numerello::SistemaCorrenteDati SistemaIntegrale(const std::vector<int>& numeri) {
+    numerello::SistemaCorrenteDati s;
+    s.dimensione = 6;
+    s.quantita = static_cast<long>(numeri.size());
+    const int q = static_cast<int>(numeri.size());
+    std::array<int, 6> c{0, 1, 2, 3, 4, 5};
+    while (true) {
+        for (int i : c) s.numeri.push_back(numeri[static_cast<size_t>(i)]);
+        int i = 5;
+        while (i >= 0 && c[static_cast<size_t>(i)] == q - 6 + i) --i;
+        if (i < 0) break;
+        ++c[static_cast<size_t>(i)];
+        for (int j = i + 1; j < 6; ++j) c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
+    }
+    s.colonne = static_cast<long>(s.numeri.size() / 6);
+    return s;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -70,6 +100,42 @@ int main(int argc, char** argv) {
     help.show();
     QApplication::processEvents();
     help.grab().save(foto + QStringLiteral("/help.png"));
+    // The win check of a full system of twelve numbers against the newest draw of the archive: five of
+    // its six, its Jolly and six others; then the same system over the whole archive.
+    {
+        ArchivioEstrazioni archivio(stato.cartellaProgramma);
+        if (archivio.Apri() == EsitoArchivio::Ok && archivio.Totale() > 0) {
+            const Estrazione ultima = OrdinaSestina(archivio.LeggiEstrazione(archivio.Totale()));
+            archivio.Chiudi();
+            stato.EstrazioneCorrente.ImpostaNumeri(ultima.numeri);
+            stato.EstrazioneCorrente.data = ultima.data;
+            std::vector<int> numeri = {ultima.numeri[1], ultima.numeri[2], ultima.numeri[3],
+                                       ultima.numeri[4], ultima.numeri[5], ultima.numeri[7]};
+            for (int n = 1; numeri.size() < 12; n += 7)
+                if (std::find(ultima.numeri.begin() + 1, ultima.numeri.begin() + 8, n) == ultima.numeri.begin() + 8)
+                    numeri.push_back(n);
+            stato.SistemaCorrente = SistemaIntegrale(numeri);
+        }
+    }
+    NavigatoreRegistrato navigatore;
+    {
+        Controllo controllo(contesto, navigatore);
+        controllo.show();
+        if (auto* controlla = controllo.findChild<QAbstractButton*>(QStringLiteral("CommandButton2")))
+            controlla->click();
+        QApplication::processEvents();
+        controllo.grab().save(foto + QStringLiteral("/controllo.png"));
+    }
+    {
+        Storico storico(contesto, navigatore);
+        storico.show();
+        QApplication::processEvents();
+        storico.grab().save(foto + QStringLiteral("/storico.png"));
+        stampante.documenti.clear();
+        if (auto* stampa = storico.findChild<QAbstractButton*>(QStringLiteral("CommandButton1"))) stampa->click();
+        if (!stampante.documenti.empty())
+            SalvaDocumentoPdf(stampante.documenti.back(), foto + QStringLiteral("/stampa_storico.pdf"));
+    }
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;
 }

@@ -3,6 +3,8 @@
 #include <QWidget>
 
 #include "app/ui/setup.h"
+#include "check/ui/controllo.h"
+#include "check/ui/storico.h"
 #include "slips/ui/schedine.h"
 
 namespace numerello {
@@ -18,7 +20,11 @@ void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
     (void)modoPrevisione;
 }
 
-void NavigatoreProgramma::ApriControllo(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriControllo(QWidget* genitore) {
+    Controllo finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
     Schedine finestra(contesto_, *this, std::move(colonne), genitore);
@@ -28,6 +34,10 @@ void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne
 
 void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }
 
-void NavigatoreProgramma::ApriStorico(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriStorico(QWidget* genitore) {
+    Storico finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 }  // namespace numerello
