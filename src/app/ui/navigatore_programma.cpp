@@ -2,17 +2,29 @@
 
 #include <QWidget>
 
+#include "app/ui/setup.h"
+#include "check/ui/presenti.h"
+#include "library/ui/archivio.h"
+
 namespace numerello {
 
 // Each window is built when asked for and lives while it is shown.
 
 void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { (void)genitore; }
 
-void NavigatoreProgramma::ApriArchivio(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriArchivio(QWidget* genitore) {
+    Archivio finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
-    (void)genitore;
-    (void)modoPrevisione;
+    // Forecast mode lasts as long as the window.
+    contesto_.stato.ModoPrevisione = modoPrevisione;
+    Presenti finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+    contesto_.stato.ModoPrevisione = false;
 }
 
 void NavigatoreProgramma::ApriControllo(QWidget* genitore) { (void)genitore; }
