@@ -5,6 +5,7 @@
 #include "app/ui/setup.h"
 #include "check/ui/presenti.h"
 #include "library/ui/archivio.h"
+#include "slips/ui/schedine.h"
 
 namespace numerello {
 
@@ -30,8 +31,9 @@ void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
 void NavigatoreProgramma::ApriControllo(QWidget* genitore) { (void)genitore; }
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
-    (void)genitore;
-    (void)colonne;
+    Schedine finestra(contesto_, *this, std::move(colonne), genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
 }
 
 void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }
