@@ -76,7 +76,7 @@ std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record) 
 }
 
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
-                                     Stampante& stampante) {
+                                     Stampante& stampante, const std::function<void()>& aggiorna) {
     const std::optional<MatriceSistema> m = MatriceScelta(stato, dialoghi);
     if (!m) return EsitoPresenti::Rifiutato;
 
@@ -84,6 +84,7 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
     schermo.lista.clear();
     schermo.numeri = " NUMERI DEL SISTEMA\n\n";
     schermo.intestazione = IntestazioneNumeri(m->quantita);
+    if (aggiorna) aggiorna();
     DocumentoStampa documento;
     if (presenti.stampaAttiva) documento.Riga();
 

@@ -2,6 +2,7 @@
 // The system check: a library matrix played with the player's numbers (typed, or the forecast's),
 // or a developed system loaded from its file, shown as column lines and comments and made the
 // current system that the win check and the slips read.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,8 +46,10 @@ std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record);
 // command with the list empty and the numbers typed so far shown; the current system stays as
 // it was. Numbers outside 1..90 are asked again.
 enum class EsitoPresenti { Caricato, Annullato, Rifiutato };
+// aggiorna, when given, is called once the screen says how many numbers to type, before the first
+// is asked, so that the window can show it.
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
-                                     Stampante& stampante);
+                                     Stampante& stampante, const std::function<void()>& aggiorna = {});
 
 // Opening in forecast mode: the chosen matrix played with the forecast's numbers in play in
 // ascending order. More numbers than the matrix has places: the first C*K are used and the user is

@@ -169,8 +169,9 @@ void Presenti::CambiaEstrazione(int record) {
 
 void Presenti::Sistema() {
     contesto_.suoni.Click();
-    if (CaricaMatriceConNumeri(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante) !=
-        EsitoPresenti::Rifiutato)
+    // The heading says how many numbers to type while they are asked.
+    if (CaricaMatriceConNumeri(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante,
+                               [this] { Mostra(); }) != EsitoPresenti::Rifiutato)
         Mostra();
 }
 
