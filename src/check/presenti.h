@@ -56,7 +56,7 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
 // told. Fewer numbers than the matrix's positions ask for: the user is told and nothing changes.
 EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi);
 
-// A developed system just read from its file: it becomes the current system and is shown, each
+// A developed system just read from its file (comments in UTF-8): it becomes the current system and is shown, each
 // column followed by an empty line; with printing on, each column is printed and the document
 // sent (printing stays on).
 void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, SistemaCorrenteDati sistema,
