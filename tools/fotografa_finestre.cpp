@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QListWidget>
+#include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -18,6 +20,10 @@
 #include "archive/archivio_estrazioni.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
+#include "check/ui/presenti.h"
+#include "common/testo_numeri.h"
+#include "library/libreria_sistemi.h"
+#include "library/ui/archivio.h"
 #include "common/contesto.h"
 #include "common/dialoghi_scriptati.h"
 #include "common/documento_stampa.h"
@@ -136,6 +142,39 @@ int main(int argc, char** argv) {
         if (!stampante.documenti.empty())
             SalvaDocumentoPdf(stampante.documenti.back(), foto + QStringLiteral("/stampa_storico.pdf"));
     }
+
+    // The library window on the quantity 10 (or the first quantity the library holds), and the
+    // system check on its first system played with ten numbers.
+    Archivio archivio(contesto, navigatore);
+    archivio.show();
+    const LetturaIndice indice = LeggiIndice(CartellaLibreria(stato.cartellaProgramma));
+    long quantita = 10;
+    if (MatriciPerQuantita(indice.righe, quantita).empty())
+        for (size_t i = 1; i < indice.righe.size(); ++i)
+            if (!MatriciPerQuantita(indice.righe, LeggiNumero(indice.righe[i].substr(0, 2))).empty()) {
+                quantita = LeggiNumero(indice.righe[i].substr(0, 2));
+                break;
+            }
+    if (auto* lista = archivio.findChild<QListWidget*>(QStringLiteral("List1")))
+        lista->setCurrentRow(static_cast<int>(quantita) - 1);
+    QApplication::processEvents();
+    archivio.grab().save(foto + QStringLiteral("/archivio.png"));
+    archivio.Schede()->setCurrentIndex(1);
+    QApplication::processEvents();
+    archivio.grab().save(foto + QStringLiteral("/archivio_nuovo.png"));
+    archivio.hide();
+
+    const auto voci = MatriciPerQuantita(indice.righe, quantita);
+    if (!voci.empty()) stato.MatriceScelta = voci.front().nome;
+    const LetturaMatrice matrice = LeggiIntestazioneMatrice(CartellaLibreria(stato.cartellaProgramma), stato.MatriceScelta);
+    const int numeri[] = {5, 9, 14, 22, 31, 40, 47, 53, 68, 90, 11, 27, 33, 44, 58, 62, 75, 81, 86, 3};
+    for (long p = 0; p < matrice.matrice.quantita; ++p)
+        dialoghi.risposteInput.push_back(std::to_string(p < 20 ? numeri[p] : p + 1));
+    Presenti presenti(contesto, navigatore);
+    presenti.show();
+    if (auto* sistema = presenti.findChild<QAbstractButton*>(QStringLiteral("CommandButton1"))) sistema->click();
+    QApplication::processEvents();
+    presenti.grab().save(foto + QStringLiteral("/presenti.png"));
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;
 }

@@ -5,6 +5,8 @@
 #include "app/ui/setup.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
+#include "check/ui/presenti.h"
+#include "library/ui/archivio.h"
 #include "slips/ui/schedine.h"
 
 namespace numerello {
@@ -13,11 +15,19 @@ namespace numerello {
 
 void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { (void)genitore; }
 
-void NavigatoreProgramma::ApriArchivio(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriArchivio(QWidget* genitore) {
+    Archivio finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
-    (void)genitore;
-    (void)modoPrevisione;
+    // Forecast mode lasts as long as the window.
+    contesto_.stato.ModoPrevisione = modoPrevisione;
+    Presenti finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+    contesto_.stato.ModoPrevisione = false;
 }
 
 void NavigatoreProgramma::ApriControllo(QWidget* genitore) {
