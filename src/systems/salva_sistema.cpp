@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "archive/archivio_estrazioni.h"
+#include "common/estrazione.h"
 #include "common/testo_numeri.h"
 
 namespace numerello {
@@ -67,6 +69,25 @@ int ApplicaCaricamento(StatoProgramma& stato, const SistemaCorrenteDati& caricat
             stato.ColonneSviluppate[static_cast<size_t>(r)][static_cast<size_t>(i)] =
                 posizione[static_cast<size_t>(caricato.Numero(r, i))];
     return p;
+}
+
+void CopiaColonneInSistema(SistemaCorrenteDati& sistema, long colonne,
+                           const std::function<std::string(long, int)>& cella) {
+    sistema.dimensione = 6;
+    sistema.numeri.clear();
+    for (long r = 1; r <= colonne; ++r)
+        for (int c = 1; c <= 6; ++c) sistema.numeri.push_back(static_cast<int>(LeggiNumero(cella(r, c))));
+}
+
+std::optional<std::string> PrendiEstrazioneScelta(StatoProgramma& stato, long r) {
+    ArchivioEstrazioni archivio(stato.cartellaProgramma);
+    if (archivio.Apri() != EsitoArchivio::Ok || r < 1 || r > archivio.Totale()) return std::nullopt;
+    const Estrazione e = OrdinaSestina(archivio.LeggiEstrazione(r));
+    archivio.Chiudi();
+    stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
+    stato.EstrazioneCorrente.data = e.data;
+    stato.EstrazioneCorrente.record = r;
+    return TestoData(e);
 }
 
 int RigheGrigliaCaricamento(long colonne) {

@@ -4,12 +4,17 @@
 
 #include "app/ui/setup.h"
 #include "slips/ui/schedine.h"
+#include "systems/ui/sistemi.h"
 
 namespace numerello {
 
 // Each window is built when asked for and lives while it is shown.
 
-void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriSistemi(QWidget* genitore) {
+    Sistemi finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriArchivio(QWidget* genitore) { (void)genitore; }
 
