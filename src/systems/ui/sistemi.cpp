@@ -47,8 +47,8 @@ protected:
         p.setBrush(g);
         p.setPen(QColor(0xd4, 0xaf, 0x37));
         p.drawRoundedRect(rect().adjusted(1, 1, -2, -2), 8, 8);
-        QFont f = CarattereSans(17, true);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        QFont f = CarattereSans(13, true);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 1);
         p.setFont(f);
         p.setPen(QColor(0xf5, 0xd7, 0x6e));
         p.drawText(rect().adjusted(0, 0, 0, -height() / 4), Qt::AlignCenter, QStringLiteral("RIDUZIONE SISTEMI"));
@@ -110,9 +110,13 @@ Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
                CreaPaginaVerifica(schede)};
     linguette_ = new QTabBar(schede);
     linguette_->setObjectName(QStringLiteral("Linguette"));
-    linguette_->setExpanding(true);
+    linguette_->setExpanding(false);
+    linguette_->setUsesScrollButtons(false);
     linguette_->setDrawBase(false);
-    linguette_->setFont(CarattereSans(8, true));
+    linguette_->setFont(CarattereSans(7.5, true));
+    linguette_->setStyleSheet(QStringLiteral("QTabBar::tab { width: %1px; height: %2px; padding: 0px; }")
+                                  .arg(schede->width() / 4 - 2)
+                                  .arg(TwipsInPixel(375) - 4));
     for (const char* t : {"Sistema", "Condizioni", "Link AND", "Verifica"}) linguette_->addTab(QString::fromUtf8(t));
     linguette_->setGeometry(0, 0, schede->width(), TwipsInPixel(375));
     connect(linguette_, &QTabBar::currentChanged, this, &Sistemi::MostraPagina);
@@ -239,9 +243,10 @@ QWidget* Sistemi::CreaPaginaVerifica(QWidget* schede) {
                              cornice);
     testo->setObjectName(QStringLiteral("LabelVerifica"));
     testo->setWordWrap(true);
-    PosizionaTwips(testo, 150, 300, 3645, 900);
-    auto* verifica = Pulsante(QStringLiteral("VERIFICA"), QStringLiteral("CommandButtonVerifica"), cornice, 1162, 1320, 1620, 450);
-    auto* storico = Pulsante(QStringLiteral("STORICO"), QStringLiteral("CommandButtonStorico"), cornice, 1162, 1950, 1620, 450);
+    testo->setFont(CarattereSans(8));
+    PosizionaTwips(testo, 150, 300, 3645, 960);
+    auto* verifica = Pulsante(QStringLiteral("VERIFICA"), QStringLiteral("CommandButtonVerifica"), cornice, 1162, 1380, 1620, 450);
+    auto* storico = Pulsante(QStringLiteral("STORICO"), QStringLiteral("CommandButtonStorico"), cornice, 1162, 2010, 1620, 450);
     connect(verifica, &QPushButton::clicked, this, &Sistemi::Verifica);
     connect(storico, &QPushButton::clicked, this, &Sistemi::Storico);
     return p;

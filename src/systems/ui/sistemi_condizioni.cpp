@@ -111,16 +111,19 @@ QWidget* Sistemi::CreaPaginaGruppi(QWidget* schede) {
     grid2_ = new Griglia(cornice);
     grid2_->setObjectName(QStringLiteral("Grid2"));
     PosizionaTwips(grid2_, 120, 240, 3735, 5055);
-    grid2_->setFont(CarattereSans(7));
+    grid2_->setFont(CarattereSans(6));
+    grid2_->setTextElideMode(Qt::ElideNone);
     grid2_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid2_->viewport()->installEventFilter(new RilascioGriglia(grid2_, [this] { ImmettiGruppo(); }));
 
     // The switch of the group condition, in the frame below the table: off at every opening.
     auto* sotto = Cornice(QString(), QStringLiteral("FrameInterruttoreGruppi"), p, 150, 5790, 4050, 720);
-    attivaGruppi_ = new QCheckBox(QStringLiteral("  ATTIVA GRUPPI (con ATTIVA CONDIZIONI)"), sotto);
+    attivaGruppi_ = new QCheckBox(QStringLiteral("  ATTIVA GRUPPI"), sotto);
     attivaGruppi_->setObjectName(QStringLiteral("CheckBoxGruppi"));
     attivaGruppi_->setFont(CarattereSans(8.25, true));
-    PosizionaTwips(attivaGruppi_, 240, 210, 3700, 360);
+    PosizionaTwips(attivaGruppi_, 900, 210, 2600, 360);
+    attivaGruppi_->setToolTip(QStringLiteral("I gruppi filtrano lo sviluppo insieme alle altre condizioni "
+                                             "(con ATTIVA CONDIZIONI spuntato)"));
     connect(attivaGruppi_, &QCheckBox::toggled, this, [this](bool acceso) {
         ctx_.suoni.Click();
         ctx_.stato.TabellaGruppi.InterruttoreGruppi = acceso;
