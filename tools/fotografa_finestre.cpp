@@ -29,6 +29,7 @@
 #include "common/documento_stampa.h"
 #include "common/ui/navigatore.h"
 #include "common/ui/stampante_qt.h"
+#include "systems/ui/sistemi.h"
 
 namespace {
 
@@ -175,6 +176,31 @@ int main(int argc, char** argv) {
     if (auto* sistema = presenti.findChild<QAbstractButton*>(QStringLiteral("CommandButton1"))) sistema->click();
     QApplication::processEvents();
     presenti.grab().save(foto + QStringLiteral("/presenti.png"));
+
+    // The systems window after a real development: 30 numbers, "n - 2", conditions on.
+    Sistemi sistemi(contesto, navigatore);
+    const int trenta[] = {3, 7, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45,
+                          48, 51, 54, 57, 60, 63, 66, 69, 72, 75, 78, 81, 84, 87, 90};
+    for (int p = 1; p <= 30; ++p) stato.NumeriSistema[static_cast<size_t>(p)] = trenta[p - 1];
+    sistemi.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("30"));
+    sistemi.findChild<QAbstractButton*>(QStringLiteral("OptionButton1_2"))->click();
+    sistemi.findChild<QAbstractButton*>(QStringLiteral("CheckBox5"))->setChecked(true);
+    for (const char* nome : {"checkbox2_2", "checkbox2_3", "checkbox2_4", "CheckBox4_0", "CheckBox4_1"})
+        sistemi.findChild<QAbstractButton*>(QString::fromLatin1(nome))->setChecked(true);
+    sistemi.findChild<QLineEdit*>(QStringLiteral("TextBox3_0"))->setText(QStringLiteral("200"));
+    sistemi.findChild<QLineEdit*>(QStringLiteral("TextBox4_0"))->setText(QStringLiteral("320"));
+    dialoghi.risposteInput = {"3", "7", "9", "12", "15", "18", "21", "24", "27", "30", "33", "36", "39", "42", "45",
+                              "48", "51", "54", "57", "60", "63", "66", "69", "72", "75", "78", "81", "84", "87", "90"};
+    sistemi.show();
+    sistemi.Numeri();
+    sistemi.Sviluppo();
+    QApplication::processEvents();
+    const char* pagine[] = {"sistemi_sistema", "sistemi_condizioni", "sistemi_gruppi", "sistemi_verifica"};
+    for (int i = 0; i < 4; ++i) {
+        sistemi.MostraPagina(i);
+        QApplication::processEvents();
+        sistemi.grab().save(QStringLiteral("%1/%2.png").arg(foto, QString::fromLatin1(pagine[i])));
+    }
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;
 }

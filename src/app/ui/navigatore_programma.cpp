@@ -8,12 +8,17 @@
 #include "check/ui/presenti.h"
 #include "library/ui/archivio.h"
 #include "slips/ui/schedine.h"
+#include "systems/ui/sistemi.h"
 
 namespace numerello {
 
 // Each window is built when asked for and lives while it is shown.
 
-void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriSistemi(QWidget* genitore) {
+    Sistemi finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriArchivio(QWidget* genitore) {
     Archivio finestra(contesto_, *this, genitore);
