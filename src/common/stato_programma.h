@@ -57,6 +57,8 @@ struct StatoProgramma {
     // A text the systems windows share: put in front of the entered numbers of the systems
     // window (empty at start, the name of the library file saved last, ...).
     std::string TestoCondiviso;
+    // Filled by the forecast just before it opens the systems window.
+    ConsegnaSistemiDati ConsegnaSistemi;
     SistemaCorrenteDati SistemaCorrente;
 
     // The library: the twelve-character name of the matrix chosen for playing and the numbers it
