@@ -126,11 +126,10 @@ TEST(Previsione, RegistrataEConsegnataAiSistemi) {
     EXPECT_EQ(stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 0, 0, 0, 0, 0, 0, 0, 0}));  // D + 40 is blank
 
     stato.TestoCondiviso = "10N03006.SIS";
-    const auto c = ConsegnaAiSistemi(stato);
-    ASSERT_TRUE(c);
-    EXPECT_EQ(c->numeri, 6);  // exactly the numbers of the forecast, not the 90 asked for
-    EXPECT_EQ(c->quantita, " 6");
-    EXPECT_EQ(c->etichetta, " 610N03006.SIS NUMERI    :   03   17   45   60   71   88   ");
+    ASSERT_TRUE(ConsegnaAiSistemi(stato));
+    // Exactly the numbers of the forecast, not the 90 asked for.
+    EXPECT_EQ(stato.ConsegnaSistemi.quantita, " 6");
+    EXPECT_EQ(stato.ConsegnaSistemi.etichetta, " 610N03006.SIS NUMERI    :   03   17   45   60   71   88   ");
     EXPECT_EQ(std::vector<int>(stato.NumeriSistema.begin() + 1, stato.NumeriSistema.begin() + 7),
               (std::vector<int>{3, 17, 45, 60, 71, 88}));
     EXPECT_EQ(stato.NumeriSistema[9], 44);

@@ -125,13 +125,13 @@ void PaginaPrevisioni::Stampa() {
 
 void PaginaPrevisioni::Ridotti() {
     Ctx().suoni.Click();
-    const auto consegna = ConsegnaAiSistemi(Stato());
-    if (!consegna) {
+    if (!ConsegnaAiSistemi(Stato())) {
         Ctx().dialoghi.Messaggio("NESSUNA PREVISIONE DA PASSARE AI SISTEMI:\nPREMI PRIMA PREVISIONE.",
                                  "ATTENZIONE !!!", IconaMessaggio::Attenzione);
         return;
     }
     Nav().ApriSistemi(window());
+    Stato().ConsegnaSistemi = {};
 }
 
 void PaginaPrevisioni::Sistemi() {
