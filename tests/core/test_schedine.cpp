@@ -315,3 +315,8 @@ TEST(ValoriTab, UnTestoCheNonSiPuoScrivereNonToccaIlFile) {
     std::filesystem::remove_all(c.Percorso() / "sistena");
     EXPECT_EQ(SalvaValoriTab(c.Percorso(), buoni).esito, EsitoValori::NonScrivibile);
 }
+
+TEST(ValoriTab, IlFileDistribuitoEIlLayoutPredefinito) {
+    const std::string byte = LeggiFile(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/sistena/valori.tab");
+    EXPECT_EQ(byte, ComponiValoriTab(ValoriPredefiniti()).byte);
+}
