@@ -144,7 +144,7 @@ EsitoSchedine StampaSchedine(const ColonneSistema& colonne, const LayoutSchedina
 
 DocumentoStampa AnteprimaSchedine(const ColonneSistema& colonne, const LayoutSchedina& layout,
                                   const IntervalloSchedine& intervallo) {
-    DocumentoStampa anteprima("Anteprima schedine");
+    DocumentoStampa anteprima("Schedine e foglio di prova");
     auto copia = [&anteprima](const DocumentoStampa& d) {
         for (const PaginaStampa& pagina : d.Pagine()) {
             for (const ElementoStampa& e : pagina.elementi) anteprima.Rettangolo(e.x, e.y, e.x2, e.y2);

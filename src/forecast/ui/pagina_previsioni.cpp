@@ -33,6 +33,10 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     list3_->setObjectName(QStringLiteral("List3"));
     PosizionaTwips(list3_, 240, 600 + 120, 4095, 3930 - 120);
     list3_->setStyleSheet(QStringLiteral("color: #0030c0;"));
+    // Every hit number takes three characters: a fixed-pitch face keeps them in columns.
+    QFont fisso(QStringLiteral("DejaVu Sans Mono"));
+    fisso.setPointSizeF(9.75);
+    list3_->setFont(fisso);
     list6_ = new QListWidget(this);
     list6_->setObjectName(QStringLiteral("List6"));
     PosizionaTwips(list6_, 240, 600 + 120, 4095, 3735 - 120);
