@@ -137,12 +137,12 @@ TEST(Previsione, RegistrataEConsegnataAiSistemi) {
 
 TEST(ElencoSistemi, SistemiPerLaQuantita) {
     CartellaProva c;
-    EXPECT_FALSE(SistemiPerQuantita(c.Percorso(), 25).indiceTrovato);
+    EXPECT_EQ(SistemiPerQuantita(c.Percorso(), 25).esito, EsitoLibreria::IndiceMancante);
     std::ofstream(c.Percorso() / "sistena" / "SISTEMI.TXT", std::ios::binary)
         << "\"\"\r\n\"25N01506.SIS\"\r\n\"10N03006.SIS\"\r\n\"25N03006.SIS\"\r\n\"25N00799.SIS\"\r\n\"STOP\"\r\n"
            "\"25N00106.SIS\"\r\n";
     const ElencoSistemi e = SistemiPerQuantita(c.Percorso(), 25);
-    EXPECT_TRUE(e.indiceTrovato);
+    EXPECT_EQ(e.esito, EsitoLibreria::Ok);
     ASSERT_EQ(e.sistemi.size(), 3u);  // nothing after STOP
     EXPECT_EQ(e.sistemi[0].nome, "25N01506.SIS");
     EXPECT_EQ(e.sistemi[0].didascalia, "25 NUMERI  15 SESTINE");

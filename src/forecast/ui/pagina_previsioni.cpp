@@ -143,16 +143,15 @@ void PaginaPrevisioni::Sistemi() {
     list6_->clear();
     nomiSistemi_.clear();
     const ElencoSistemi elenco = SistemiPerQuantita(Stato().cartellaProgramma, LeggiNumero(S(numeri_->text())));
-    for (const SistemaElencato& s : elenco.sistemi) {
+    for (const VoceLibreria& s : elenco.sistemi) {
         nomiSistemi_.push_back(s.nome);
         list6_->addItem(Q(s.didascalia));
     }
     Stato().SistemaCorrente.numeri.clear();
     Stato().SistemaCorrente.numeri.reserve(6000);
     Ctx().suoni.Click();
-    if (!elenco.indiceTrovato)
-        Ctx().dialoghi.Messaggio("MANCA L'INDICE DEI SISTEMI sistena\\SISTEMI.TXT !!!", "ATTENZIONE !!!",
-                                 IconaMessaggio::Attenzione);
+    if (elenco.esito != EsitoLibreria::Ok)
+        Ctx().dialoghi.Messaggio(MessaggioLibreria(elenco.esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
 }
 
 void PaginaPrevisioni::Esci() {
