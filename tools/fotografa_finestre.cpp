@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -53,6 +54,7 @@ numerello::SistemaCorrenteDati SistemaIntegrale(const std::vector<int>& numeri) 
 }
 
 }  // namespace
+#include "slips/ui/schedine.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -99,6 +101,44 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     finestra.grab().save(foto + QStringLiteral("/pagina2_numeri.png"));
 
+    // The forecast page after a forecast from a year back, with its hits.
+    finestra.Tabella()->ImpostaPagina(5);
+    if (auto* dal = finestra.findChild<QScrollBar*>(QStringLiteral("HScroll5"))) dal->setValue(dal->maximum() - 52);
+    if (auto* previsione = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton10"))) previsione->click();
+    QApplication::processEvents();
+    finestra.grab().save(foto + QStringLiteral("/pagina5_previsione.png"));
+
+    // The slip window over a system of 12 columns, its slips and its test sheet as PDF pages.
+    stato.SistemaCorrente.colonne = 12;
+    stato.SistemaCorrente.dimensione = 6;
+    stato.SistemaCorrente.numeri.clear();
+    for (int c = 0; c < 12; ++c)
+        for (int k = 0; k < 6; ++k) stato.SistemaCorrente.numeri.push_back((c * 7 + k * 15) % 90 + 1);
+    NavigatoreRegistrato navigatore;
+    Schedine schedine(contesto, navigatore, std::nullopt);
+    schedine.show();
+    QApplication::processEvents();
+    schedine.grab().save(foto + QStringLiteral("/schedine.png"));
+    const size_t primaSchedina = stampante.documenti.size();
+    dialoghi.risposteSiNo = {true};
+    for (const char* nome : {"CommandButton3", "CommandButton1"})
+        if (auto* b = schedine.findChild<QAbstractButton*>(QString::fromLatin1(nome))) b->click();
+    for (size_t i = primaSchedina; i < stampante.documenti.size(); ++i)
+        SalvaDocumentoPdf(stampante.documenti[i], QStringLiteral("%1/schedina%2.pdf").arg(foto).arg(i - primaSchedina + 1));
+    // The print preview of ANTEPRIMA, photographed as it opens and then closed.
+    {
+        StampanteQt anteprima(dialoghi);
+        Contesto contestoAnteprima{stato, dialoghi, anteprima, suoni};
+        Schedine conAnteprima(contestoAnteprima, navigatore, std::nullopt);
+        QTimer::singleShot(300, [&foto] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                w->grab().save(foto + QStringLiteral("/anteprima.png"));
+                w->close();
+            }
+        });
+        if (auto* b = conAnteprima.findChild<QAbstractButton*>(QStringLiteral("Anteprima"))) b->click();
+    }
+
     Setup setup(contesto);
     setup.show();
     QApplication::processEvents();
@@ -124,7 +164,6 @@ int main(int argc, char** argv) {
             stato.SistemaCorrente = SistemaIntegrale(numeri);
         }
     }
-    NavigatoreRegistrato navigatore;
     {
         Controllo controllo(contesto, navigatore);
         controllo.show();
