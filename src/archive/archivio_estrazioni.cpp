@@ -1,5 +1,6 @@
 #include "archive/archivio_estrazioni.h"
 
+#include <csignal>
 #include <system_error>
 
 #include "common/cp1252.h"
@@ -17,10 +18,18 @@ std::string MessaggioArchivio(EsitoArchivio esito) {
             return "IMPOSSIBILE SCRIVERE NELL'ARCHIVIO DELLE ESTRAZIONI !!!\nL'estrazione non e' stata salvata.";
         case EsitoArchivio::Danneggiato:
             return "L'ARCHIVIO DELLE ESTRAZIONI E' DANNEGGIATO !!!\n"
-                   "La sua lunghezza non e' un multiplo di 25 byte: nessuna estrazione viene aggiunta.";
+                   "Ogni estrazione del file dati/estraz09.txt occupa 25 caratteri, senza a capo, ma la "
+                   "lunghezza del file non e' un multiplo di 25 e alcune estrazioni sono fuori posto: qualche "
+                   "carattere e' stato aggiunto o tolto in mezzo al file.\n"
+                   "Per ripararlo rimettere una copia di riserva del file, oppure aprirlo con un editor di testo "
+                   "e togliere o rimettere i caratteri fuori posto, senza lasciare un a capo in fondo.";
         case EsitoArchivio::RecordNonValido: return "NUMERO DI ESTRAZIONE NON VALIDO !!!";
         case EsitoArchivio::DataNonValida:
             return "LA DATA CONTIENE CARATTERI NON AMMESSI !!!\nUsare solo lettere, cifre e segni comuni.";
+        case EsitoArchivio::Modificato:
+            return "L'ARCHIVIO DELLE ESTRAZIONI E' CAMBIATO MENTRE IL PROGRAMMA ATTENDEVA LA RISPOSTA !!!\n"
+                   "Forse un'altra copia del programma lo ha modificato. L'estrazione non e' stata salvata: "
+                   "premere di nuovo SALVA.";
     }
     return {};
 }
@@ -49,6 +58,40 @@ std::optional<std::string> AdattaData(std::string_view dataUtf8) {
     return byte;
 }
 
+namespace {
+// A number field as the program writes it: two blanks, a blank and a digit, or two digits.
+bool CampoInRiga(char a, char b) {
+    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+    return (a == ' ' && (b == ' ' || cifra(b))) || (cifra(a) && cifra(b));
+}
+}  // namespace
+
+DannoArchivio DiagnosiArchivio(std::string_view contenuto) {
+    if (contenuto.size() % kLunghezzaRecord == 0) return DannoArchivio::Nessuno;
+    const size_t interi = contenuto.size() / kLunghezzaRecord;
+    for (size_t r = 0; r < interi; ++r) {
+        const std::string_view record = contenuto.substr(r * kLunghezzaRecord, kLunghezzaRecord);
+        for (int k = 0; k < 8; ++k) {
+            const size_t i = kLunghezzaData + 2 * k;
+            if (!CampoInRiga(record[i], record[i + 1])) return DannoArchivio::Disallineato;
+        }
+    }
+    return DannoArchivio::Coda;
+}
+
+void IgnoraLimiteDimensione() {
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
+}
+
+bool CreaArchivioSeManca(const std::filesystem::path& percorso) {
+    // Append mode creates a missing file and leaves an existing one as it is.
+    std::FILE* file = std::fopen(percorso.c_str(), "ab");
+    if (!file) return false;
+    return std::fclose(file) == 0;
+}
+
 std::filesystem::path ArchivioEstrazioni::Percorso(const std::filesystem::path& cartellaProgramma) {
     return cartellaProgramma / "dati" / "estraz09.txt";
 }
@@ -63,11 +106,11 @@ EsitoArchivio ArchivioEstrazioni::Apri(Modo modo) {
     std::error_code ec;
     if (!std::filesystem::is_directory(cartella_ / "dati", ec)) return EsitoArchivio::CartellaMancante;
     const auto percorso = Percorso(cartella_);
-    if (!std::filesystem::exists(percorso, ec)) {
-        std::FILE* nuovo = std::fopen(percorso.c_str(), "wb");
-        if (!nuovo) return EsitoArchivio::NonApribile;
-        std::fclose(nuovo);
-    }
+    if (modo == Modo::Scrittura) IgnoraLimiteDimensione();
+    const bool esiste = std::filesystem::exists(percorso, ec);
+    // When the check itself fails the file may well be there: it is not created over.
+    if (ec) return EsitoArchivio::NonApribile;
+    if (!esiste && !CreaArchivioSeManca(percorso)) return EsitoArchivio::NonApribile;
     file_ = std::fopen(percorso.c_str(), modo == Modo::Scrittura ? "r+b" : "rb");
     if (!file_) return modo == Modo::Scrittura ? EsitoArchivio::NonScrivibile : EsitoArchivio::NonApribile;
     contenuto_.clear();
@@ -105,7 +148,9 @@ EsitoArchivio ArchivioEstrazioni::ScriviEstrazione(long r, std::string_view reco
     if (std::fseek(file_, posizione, SEEK_SET) != 0) return EsitoArchivio::NonScrivibile;
     const bool scritto = std::fwrite(record.data(), 1, record.size(), file_) == record.size();
     if (!scritto || std::fflush(file_) != 0) {
-        // A cut-short append (a full disk) must not leave a partial record behind.
+        // The bytes still buffered would be written at closing: close first, then a cut-short
+        // append (a full disk, a file-size limit) must not leave a partial record behind.
+        Chiudi();
         if (r == n + 1) {
             std::error_code ec;
             std::filesystem::resize_file(Percorso(cartella_), static_cast<std::uintmax_t>(posizione), ec);

@@ -27,7 +27,27 @@ enum class EsitoArchivio {
     Danneggiato,        // the file length is not a multiple of 25: no append
     RecordNonValido,    // a record number outside 1..N+1
     DataNonValida,      // the date has characters outside windows-1252
+    Modificato,         // the file changed between the questions and the write
 };
+
+// What is wrong with a file whose length is not a multiple of 25.
+enum class DannoArchivio {
+    Nessuno,      // whole records only
+    Coda,         // whole records in line, then a tail shorter than a record (a final line end, a cut-short append)
+    Disallineato, // some record is out of line: bytes were added or taken away inside the file
+};
+
+// Looks at the bytes of an archive whose length is not a multiple of 25: every whole record's eight number fields must read as blanks or
+// digits, so that a shifted record shows itself; the excess is then only a tail.
+DannoArchivio DiagnosiArchivio(std::string_view contenuto);
+
+// A write past the process's file-size limit must come back as a failed write, which every writer
+// of the archive undoes, instead of killing the program between two bytes of a record: the
+// signal sent for it is ignored before every write.
+void IgnoraLimiteDimensione();
+
+// Creates the archive file empty when it is missing; an existing file is never emptied or changed.
+bool CreaArchivioSeManca(const std::filesystem::path& percorso);
 
 // The Italian message for a failed archive operation.
 std::string MessaggioArchivio(EsitoArchivio esito);
@@ -54,7 +74,8 @@ public:
     ArchivioEstrazioni(const ArchivioEstrazioni&) = delete;
     ArchivioEstrazioni& operator=(const ArchivioEstrazioni&) = delete;
 
-    // Opens the file, creating it empty when it is missing (the dati folder must exist).
+    // Opens the file, creating it empty when it is missing (the dati folder must exist). A file
+    // whose presence cannot be checked is reported as not openable, never created over.
     EsitoArchivio Apri(Modo modo = Modo::Lettura);
     void Chiudi();
     bool Aperto() const { return aperto_; }
@@ -64,12 +85,15 @@ public:
     // True when the file length is not a multiple of 25.
     bool Danneggiato() const { return contenuto_.size() % kLunghezzaRecord != 0; }
     std::uintmax_t Lunghezza() const { return contenuto_.size(); }
+    // The bytes of the file as read at opening (and written since).
+    const std::string& Contenuto() const { return contenuto_; }
 
     // Record r (r >= 1); a record past the end (or r below 1) reads as blanks and is no error.
     Estrazione LeggiEstrazione(long r) const;
 
     // Writes the 25 bytes of a record as record r: N+1 appends, 1..N overwrites in place.
-    // Exactly 25 bytes are written and flushed; nothing else in the file changes.
+    // Exactly 25 bytes are written and flushed; nothing else in the file changes. A failed write
+    // closes the archive (and a failed append is cut back to the old length).
     EsitoArchivio ScriviEstrazione(long r, std::string_view record);
 
 private:

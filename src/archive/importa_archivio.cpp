@@ -1,7 +1,9 @@
 #include "archive/importa_archivio.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace numerello {
 
@@ -9,6 +11,7 @@ std::vector<std::string> ValoriTesto(const std::string& testo) {
     std::vector<std::string> valori;
     size_t i = 0;
     const size_t n = testo.size();
+    const auto fineValore = [&](size_t k) { return testo[k] == ',' || testo[k] == '\n' || testo[k] == '\r'; };
     while (i < n) {
         while (i < n && (testo[i] == ' ' || testo[i] == '\t')) ++i;
         std::string valore;
@@ -16,18 +19,49 @@ std::vector<std::string> ValoriTesto(const std::string& testo) {
             ++i;
             while (i < n && testo[i] != '"') valore += testo[i++];
             if (i < n) ++i;  // closing quote
-            while (i < n && testo[i] != ',' && testo[i] != '\n') ++i;
+            while (i < n && !fineValore(i)) ++i;
         } else {
-            while (i < n && testo[i] != ',' && testo[i] != '\n') valore += testo[i++];
-            if (!valore.empty() && valore.back() == '\r') valore.pop_back();
+            while (i < n && !fineValore(i)) valore += testo[i++];
         }
-        const bool fineRiga = i >= n || testo[i] == '\n';
-        if (i < n) ++i;
+        const bool fineRiga = i >= n || testo[i] != ',';
+        if (i < n) {
+            // CR LF is one line end.
+            if (testo[i] == '\r' && i + 1 < n && testo[i + 1] == '\n') ++i;
+            ++i;
+        }
         // A blank line at the very end is not a value.
         if (!(i >= n && fineRiga && valore.empty())) valori.push_back(valore);
     }
     return valori;
 }
+
+namespace {
+
+// Writes the whole archive beside the old one, then puts it in its place.
+EsitoArchivio SostituisciArchivio(const std::filesystem::path& percorso, const std::string& byte) {
+    IgnoraLimiteDimensione();
+    std::filesystem::path temporaneo = percorso;
+    temporaneo += ".nuovo";
+    std::FILE* file = std::fopen(temporaneo.c_str(), "wb");
+    if (!file) return EsitoArchivio::NonScrivibile;
+    bool scritto = std::fwrite(byte.data(), 1, byte.size(), file) == byte.size();
+    scritto = std::fflush(file) == 0 && scritto;
+    scritto = std::fclose(file) == 0 && scritto;
+    std::error_code ec;
+    if (scritto) {
+        const auto permessi = std::filesystem::status(percorso, ec).permissions();
+        if (!ec) std::filesystem::permissions(temporaneo, permessi, ec);
+        std::filesystem::rename(temporaneo, percorso, ec);
+        scritto = !ec;
+    }
+    if (!scritto) {
+        std::filesystem::remove(temporaneo, ec);
+        return EsitoArchivio::NonScrivibile;
+    }
+    return EsitoArchivio::Ok;
+}
+
+}  // namespace
 
 EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma) {
     EsitoImportazione risultato;
@@ -39,29 +73,51 @@ EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProg
     std::stringstream ss;
     ss << sorgente.rdbuf();
 
-    ArchivioEstrazioni archivio(cartellaProgramma);
-    risultato.esito = archivio.Apri(ArchivioEstrazioni::Modo::Scrittura);
-    if (risultato.esito != EsitoArchivio::Ok) return risultato;
+    std::string byte;
+    {
+        ArchivioEstrazioni archivio(cartellaProgramma);
+        risultato.esito = archivio.Apri();
+        if (risultato.esito != EsitoArchivio::Ok) return risultato;
+        // Record boundaries of a damaged file cannot be trusted.
+        if (archivio.Danneggiato()) {
+            risultato.esito = EsitoArchivio::Danneggiato;
+            return risultato;
+        }
+        byte = archivio.Contenuto();
+    }
 
     long bersaglio = kPrimoRecordImportato;
+    long scritti = 0;
     for (std::string& valore : ValoriTesto(ss.str())) {
         if (bersaglio < 1) {
             ++risultato.valoriIgnorati;
             continue;
         }
         valore.resize(kLunghezzaRecord, ' ');
-        // Records are written from the top down; a record far past the end cannot be written
-        // until the ones below it exist, so the archive is padded with blank records first.
-        while (archivio.Totale() + 1 < bersaglio) {
-            risultato.esito = archivio.ScriviEstrazione(archivio.Totale() + 1, std::string(kLunghezzaRecord, ' '));
-            if (risultato.esito != EsitoArchivio::Ok) return risultato;
-        }
-        risultato.esito = archivio.ScriviEstrazione(bersaglio, valore);
-        if (risultato.esito != EsitoArchivio::Ok) return risultato;
-        ++risultato.recordScritti;
+        // Records are written from the top down: an archive shorter than the first one written is
+        // padded with blank records up to it.
+        const size_t fine = static_cast<size_t>(bersaglio) * kLunghezzaRecord;
+        if (byte.size() < fine) byte.resize(fine, ' ');
+        byte.replace(fine - kLunghezzaRecord, kLunghezzaRecord, valore);
+        ++scritti;
         --bersaglio;
     }
+    if (scritti == 0) return risultato;
+    risultato.esito = SostituisciArchivio(ArchivioEstrazioni::Percorso(cartellaProgramma), byte);
+    if (risultato.esito == EsitoArchivio::Ok) risultato.recordScritti = scritti;
     return risultato;
+}
+
+std::string MessaggioImportazione(const EsitoImportazione& esito) {
+    switch (esito.esito) {
+        case EsitoArchivio::Ok: return {};
+        case EsitoArchivio::NonScrivibile:
+            return "IMPOSSIBILE SCRIVERE NELL'ARCHIVIO DELLE ESTRAZIONI !!!\n"
+                   "L'importazione di archivio.txt non e' riuscita (forse il disco e' pieno): l'archivio e' "
+                   "rimasto com'era e nessuna estrazione e' stata importata.";
+        default:
+            return MessaggioArchivio(esito.esito) + "\nNessuna estrazione e' stata importata.";
+    }
 }
 
 }  // namespace numerello

@@ -19,10 +19,17 @@ struct EsitoImportazione {
     long valoriIgnorati = 0;     // values past record 1
 };
 
-// Splits a text as a sequential reader of values does: values end at a comma or a line end, leading
-// blanks are skipped, and a value in double quotes is taken without them (commas inside included).
+// Splits a text as a sequential reader of values does: values end at a comma or a line end (CR LF,
+// LF or CR alone), leading blanks are skipped, and a value in double quotes is taken without them
+// (commas inside included).
 std::vector<std::string> ValoriTesto(const std::string& testo);
 
+// The import is all or nothing: a damaged archive is refused as the save refuses it, and the new
+// archive is written to a temporary file that replaces the old one only once it is whole, so a
+// failed write (a full disk) leaves the archive exactly as it was.
 EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma);
+
+// The Italian message for a failed import.
+std::string MessaggioImportazione(const EsitoImportazione& esito);
 
 }  // namespace numerello

@@ -19,8 +19,9 @@ EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& corrente, FonteNume
             // The repeat stays visible until a good value replaces it, so the user sees what was wrong.
             corrente.numeri[p] = n;
             fonte.MostraNumero(p, n);
+            // The SuperStar comes from an urn of its own: it may equal any of the six or the Jolly.
             bool ripetuto = false;
-            for (int q = 1; q < p; ++q) ripetuto = ripetuto || corrente.numeri[q] == n;
+            for (int q = 1; q < p && p <= 7; ++q) ripetuto = ripetuto || corrente.numeri[q] == n;
             if (!ripetuto) break;
         }
         esito.posizioniInserite = p;

@@ -26,8 +26,8 @@ struct EsitoInserimento {
 bool NumeroAccettabile(double valore);
 
 // Fills positions 1..8 of the current draw in turn. A value that is not a whole number from 1 to 90
-// is asked again; a value equal to an earlier position is stored and shown, then asked again until
-// replaced. 0 (or nothing) ends the entry at once: later positions keep what they held.
+// is asked again; among the six and the Jolly, a value equal to an earlier position is stored and
+// shown, then asked again until replaced (the SuperStar may repeat any of them). 0 (or nothing) ends the entry at once: later positions keep what they held.
 EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& corrente, FonteNumeri& fonte);
 
 }  // namespace numerello

@@ -6,6 +6,7 @@
 
 #include "common/combinazioni.h"
 #include "common/testo_numeri.h"
+#include "stats/scansione_statistiche.h"
 
 namespace numerello {
 
@@ -59,20 +60,23 @@ size_t ByteDeiCaratteri(std::string_view s, size_t n) {
 
 }  // namespace
 
-const RisultatoRicerca& Ricerca(const CriteriRicerca& criteri, StatoProgramma& stato) {
+EsitoArchivio CercaNellArchivio(const CriteriRicerca& criteri, StatoProgramma& stato) {
+    ArchivioEstrazioni archivio(stato.cartellaProgramma);
+    const EsitoArchivio apertura = archivio.Apri();
+    if (apertura != EsitoArchivio::Ok) return apertura;
+
     RisultatoRicerca r;
     r.numeriScelti = criteri.numeri;
     r.sorte = std::clamp(criteri.sorte, 1, 6);
     r.tutteLeRuote = true;
-
-    ArchivioEstrazioni archivio(stato.cartellaProgramma);
-    archivio.Apri();
     stato.TotaleEstrazioni = archivio.Totale();
 
     long precedente = 0;  // scan index of the previous win; 0 before the first
     std::vector<int> trovati;
     trovati.reserve(16);
-    ScorriFinestra(archivio, criteri.finestra, [&](long i, long, const Estrazione& e) {
+    // Bars left beyond a shortened archive: blank records past its end take no scan index.
+    const FinestraAnalisi finestra = FinestraEntro(criteri.finestra, archivio.Totale());
+    auto visita = [&](long i, long, const Estrazione& e) {
         if (!MeseAmmesso(e.data, criteri.mesi)) return;  // a skipped draw still uses up its index
         const NumeriEstrazione ordinati = OrdinaSestina(e.numeri);
         stato.EstrazioneCorrente.ImpostaNumeri(ordinati);
@@ -81,7 +85,8 @@ const RisultatoRicerca& Ricerca(const CriteriRicerca& criteri, StatoProgramma& s
         for (int k = 1; k <= 8; ++k) {
             if (!criteri.posizioni[k]) continue;
             for (int c : criteri.numeri)
-                if (ordinati[k] == c) trovati.push_back(c);
+                if (ordinati[k] == c && std::find(trovati.begin(), trovati.end(), c) == trovati.end())
+                    trovati.push_back(c);
         }
         const int h = static_cast<int>(trovati.size());
         if (h < r.sorte) return;
@@ -93,10 +98,16 @@ const RisultatoRicerca& Ricerca(const CriteriRicerca& criteri, StatoProgramma& s
         stato.EstrazioneCorrente.data = e.data;
         r.ritardoMassimo = std::max(r.ritardoMassimo, i - precedente);
         precedente = i;
-    });
+    };
+    if (archivio.Totale() > 0) ScorriFinestra(archivio, finestra, visita);
     archivio.Chiudi();
 
     stato.UltimaRicerca = std::move(r);
+    return EsitoArchivio::Ok;
+}
+
+const RisultatoRicerca& Ricerca(const CriteriRicerca& criteri, StatoProgramma& stato) {
+    CercaNellArchivio(criteri, stato);
     return stato.UltimaRicerca;
 }
 

@@ -34,9 +34,14 @@ std::string RigaRicerca(const std::string& data, const std::vector<int>& trovati
 // A line of the result list and of the printout: the ordinal with its sign blank, " ", the win.
 std::string RigaLista(long ordinale, const std::string& rigaRicerca);
 
-// Runs the search on the archive of the program folder. Every win is listed. Leaves in
-// EstrazioneCorrente the last draw examined (six ascending, Jolly, SuperStar) and the date of the
-// last win, recomputes TotaleEstrazioni and stores the result in UltimaRicerca.
+// Runs the search on the archive of the program folder. The range is kept inside the archive's
+// draws, and a chosen number counts once in a draw however many positions hold it. Every win is
+// listed. Leaves in EstrazioneCorrente the last draw examined (six ascending, Jolly, SuperStar) and
+// the date of the last win, recomputes TotaleEstrazioni and stores the result in UltimaRicerca.
+// When the archive cannot be opened nothing at all changes and the failure is returned.
+EsitoArchivio CercaNellArchivio(const CriteriRicerca& criteri, StatoProgramma& stato);
+
+// The same, giving back UltimaRicerca.
 const RisultatoRicerca& Ricerca(const CriteriRicerca& criteri, StatoProgramma& stato);
 
 // Clipboard text of the selected list lines: ordinal, tab, the nine date characters, tab, the matched

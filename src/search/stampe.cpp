@@ -12,9 +12,14 @@ namespace {
 const char* const kSeparatore = "|--------------------------------------------------------------|";
 }
 
-DocumentoStampa StampaArchivio(const std::filesystem::path& cartellaProgramma, const FinestraAnalisi& finestra,
-                               bool crescente, StatoProgramma& stato) {
-    DocumentoStampa doc("Archivio estratti");
+StampaPreparata PreparaStampaArchivio(const std::filesystem::path& cartellaProgramma,
+                                      const FinestraAnalisi& finestra, bool crescente, StatoProgramma& stato) {
+    StampaPreparata stampa;
+    ArchivioEstrazioni archivio(cartellaProgramma);
+    stampa.esito = archivio.Apri();
+    if (stampa.esito != EsitoArchivio::Ok) return stampa;
+
+    DocumentoStampa& doc = stampa.documento = DocumentoStampa("Archivio estratti");
     doc.Riga();
     doc.Riga(kSeparatore);
     doc.Riga("|           STAMPA  ARCHIVIO ESTRATTI SUPERENALOTTO            |");
@@ -23,26 +28,28 @@ DocumentoStampa StampaArchivio(const std::filesystem::path& cartellaProgramma, c
                        : "|  DATA       |   BA |   FI |   MI |   NA |   PA |   RO |   VE |");
     doc.Riga(kSeparatore);
 
-    ArchivioEstrazioni archivio(cartellaProgramma);
-    if (archivio.Apri() == EsitoArchivio::Ok) {
-        stato.TotaleEstrazioni = archivio.Totale();
-        // Only records that exist are printed: a bar left beyond a shortened archive prints no blanks.
-        const long alto = std::min(finestra.dal, archivio.Totale());
-        const long basso = std::max(finestra.al, 1L);
-        for (long r = alto; r >= basso; --r) {
-            Estrazione e = archivio.LeggiEstrazione(r);
-            if (crescente) e = OrdinaSestina(e);
-            std::string riga = "|   " + TestoData(e) + " ";
-            for (int k = 1; k <= 8; ++k) riga += "|   " + DueCifre(e.numeri[k]) + " ";
-            riga += "|";
-            doc.Riga(riga);
-            stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
-        }
-        archivio.Chiudi();
+    stato.TotaleEstrazioni = archivio.Totale();
+    // Only records that exist are printed: a bar left beyond a shortened archive prints no blanks.
+    const long alto = std::min(finestra.dal, archivio.Totale());
+    const long basso = std::max(finestra.al, 1L);
+    for (long r = alto; r >= basso; --r) {
+        Estrazione e = archivio.LeggiEstrazione(r);
+        if (crescente) e = OrdinaSestina(e);
+        std::string riga = "|   " + TestoData(e) + " ";
+        for (int k = 1; k <= 8; ++k) riga += "|   " + DueCifre(e.numeri[k]) + " ";
+        riga += "|";
+        doc.Riga(riga);
+        stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
     }
+    archivio.Chiudi();
 
     doc.Riga(kSeparatore);
-    return doc;
+    return stampa;
+}
+
+DocumentoStampa StampaArchivio(const std::filesystem::path& cartellaProgramma, const FinestraAnalisi& finestra,
+                               bool crescente, StatoProgramma& stato) {
+    return PreparaStampaArchivio(cartellaProgramma, finestra, crescente, stato).documento;
 }
 
 DocumentoStampa StampaRicerca(const RisultatoRicerca& r, const std::string& etichettaDal,

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "archive/archivio_estrazioni.h"
 #include "common/documento_stampa.h"
 #include "common/stato_programma.h"
 #include "common/risultato_ricerca.h"
@@ -16,6 +17,15 @@ namespace numerello {
 // draw, in the order of the view, in the numbers of EstrazioneCorrente.
 DocumentoStampa StampaArchivio(const std::filesystem::path& cartellaProgramma, const FinestraAnalisi& finestra,
                                bool crescente, StatoProgramma& stato);
+
+// The same for a command: when the archive cannot be opened there is nothing to print, nothing
+// changes and the failure is returned instead.
+struct StampaPreparata {
+    EsitoArchivio esito = EsitoArchivio::Ok;
+    DocumentoStampa documento;
+};
+StampaPreparata PreparaStampaArchivio(const std::filesystem::path& cartellaProgramma,
+                                      const FinestraAnalisi& finestra, bool crescente, StatoProgramma& stato);
 
 // The summary of a search. sorte == 0 stands for "no search yet": no all-wheels line, no numbers,
 // no sorte name and no figures. The two labels are the DAL and AL captions of the page.

@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "archive/archivio_estrazioni.h"
 
 namespace numerello::prova {
@@ -104,6 +109,34 @@ inline std::vector<Estrazione> EstrazioniCasuali(long n, unsigned seme = 2009199
         for (int k = 1; k <= 8; ++k) v[r].numeri[k] = urna[k - 1];
     }
     return v;
+}
+
+// Runs corpo in a child process whose files cannot grow past limite bytes, with the file-size signal
+// at its default (killing) action, as a fresh program starts. Gives back the child's exit code, or
+// 1000 + the signal that ended it.
+template <typename Corpo>
+int ConLimiteDimensione(rlim_t limite, Corpo&& corpo) {
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit r{limite, limite};
+        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(90);
+        ::_exit(corpo());
+    }
+    int stato = 0;
+    if (figlio < 0 || ::waitpid(figlio, &stato, 0) != figlio) return -1;
+    return WIFEXITED(stato) ? WEXITSTATUS(stato) : 1000 + WTERMSIG(stato);
+}
+
+// True when this process holds the file open (checked through /proc/self/fd).
+inline bool FileAperto(const std::filesystem::path& file) {
+    std::error_code ec;
+    const auto cercato = std::filesystem::weakly_canonical(file, ec);
+    for (const auto& voce : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+        std::error_code e;
+        if (std::filesystem::read_symlink(voce.path(), e) == cercato) return true;
+    }
+    return false;
 }
 
 }  // namespace numerello::prova

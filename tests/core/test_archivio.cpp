@@ -125,6 +125,42 @@ TEST(Archivio, CartellaMancanteOArchivioMancante) {
     EXPECT_TRUE(std::filesystem::exists(c.FileArchivio()));
 }
 
+TEST(Archivio, DiagnosiDiUnaLunghezzaSbagliata) {
+    const std::string due = ComponiRecord("01GEN2000", {0, 1, 22, 3, 44, 5, 66, 7, 88}) +
+                            ComponiRecord("08GEN2000", {0, 9, 10, 11, 12, 13, 14, 15, 16});
+    std::string spostato = due;
+    spostato.erase(2, 1);  // a byte gone from the first date: the records after it are out of line
+    struct Caso {
+        std::string byte;
+        DannoArchivio danno;
+    };
+    const Caso casi[] = {
+        {due, DannoArchivio::Nessuno},
+        {"", DannoArchivio::Nessuno},
+        {due + "\r\n", DannoArchivio::Coda},
+        {due + "\n", DannoArchivio::Coda},
+        {due + due.substr(0, 24), DannoArchivio::Coda},
+        {"\n", DannoArchivio::Coda},
+        {due.substr(0, 24) + due, DannoArchivio::Disallineato},
+        {spostato, DannoArchivio::Disallineato},
+        // Blank records (padding of the import) are in line.
+        {std::string(50, ' ') + "\n", DannoArchivio::Coda},
+    };
+    for (const Caso& c : casi) EXPECT_EQ(DiagnosiArchivio(c.byte), c.danno) << c.byte;
+}
+
+TEST(Archivio, CrearloNonSvuotaMaiUnFileCheCE) {
+    CartellaProva c;
+    c.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8})});
+    const std::string prima = c.LeggiByte();
+    ASSERT_TRUE(CreaArchivioSeManca(c.FileArchivio()));
+    EXPECT_EQ(c.LeggiByte(), prima);
+    std::filesystem::remove(c.FileArchivio());
+    ASSERT_TRUE(CreaArchivioSeManca(c.FileArchivio()));
+    EXPECT_TRUE(std::filesystem::exists(c.FileArchivio()));
+    EXPECT_EQ(c.LeggiByte(), "");
+}
+
 TEST(Importazione, ScriveDal1428InGiuEFermaAlRecordUno) {
     CartellaProva c;
     // 1430 records already there: the import leaves 1429 and 1430 alone.
@@ -158,6 +194,61 @@ TEST(Importazione, ArchivioCortoEFileMancante) {
     ASSERT_EQ(byte.size(), 1428u * 25);
     EXPECT_EQ(byte.substr(1427 * 25), "01GEN2000 1 2 3 4 5 6 7 8");
     EXPECT_EQ(byte.substr(0, 25), std::string(25, ' '));
+}
+
+TEST(Importazione, OgniFineRigaSeparaIValori) {
+    struct Caso {
+        const char* nome;
+        std::string testo;
+    };
+    const Caso casi[] = {
+        {"CR LF", "\"28AGO2026 4 8\"\r\n27AGO2026 2\r\n\r\n26AGO2026,x\r\n"},
+        {"LF", "\"28AGO2026 4 8\"\n27AGO2026 2\n\n26AGO2026,x\n"},
+        {"CR", "\"28AGO2026 4 8\"\r27AGO2026 2\r\r26AGO2026,x\r"},
+    };
+    const std::vector<std::string> attesi = {"28AGO2026 4 8", "27AGO2026 2", "", "26AGO2026", "x"};
+    for (const Caso& c : casi) EXPECT_EQ(ValoriTesto(c.testo), attesi) << c.nome;
+}
+
+TEST(Importazione, UnArchivioDanneggiatoVieneRifiutato) {
+    CartellaProva c;
+    { std::ofstream t(c.Percorso() / "archivio.txt"); t << "01GEN2000 1 2 3 4 5 6 7 8\n"; }
+    const std::string danneggiato = c.LeggiByte() + ComponiRecord("01GEN2000", {0, 1, 2, 3, 4, 5, 6, 7, 8}) + "\r\n";
+    c.ScriviByte(danneggiato);
+    const EsitoImportazione esito = ImportaArchivioTesto(c.Percorso());
+    EXPECT_EQ(esito.esito, EsitoArchivio::Danneggiato);
+    EXPECT_EQ(esito.recordScritti, 0);
+    EXPECT_EQ(c.LeggiByte(), danneggiato);
+    EXPECT_NE(MessaggioImportazione(esito).find("importata"), std::string::npos);
+}
+
+TEST(Importazione, UnaScritturaFallitaLasciaLArchivioComEra) {
+    CartellaProva c;
+    c.ScriviArchivio(prova::EstrazioniSintetiche(300));
+    const std::string prima = c.LeggiByte();
+    {
+        std::ofstream t(c.Percorso() / "archivio.txt", std::ios::binary);
+        for (int i = 0; i < 1428; ++i) t << "IMPORTATA" << i << "\r\n";
+    }
+    // The new archive (1428 records) cannot be written whole under this limit.
+    const int uscita = prova::ConLimiteDimensione(prima.size() + 1000, [&] {
+        const EsitoImportazione esito = ImportaArchivioTesto(c.Percorso());
+        return esito.esito == EsitoArchivio::NonScrivibile && esito.recordScritti == 0 ? 0 : 1;
+    });
+    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(c.LeggiByte(), prima);
+    // Nothing is left beside it either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.Percorso() / "dati"), {}), 1);
+
+    EsitoImportazione fallita;
+    fallita.esito = EsitoArchivio::NonScrivibile;
+    const std::string messaggio = MessaggioImportazione(fallita);
+    EXPECT_NE(messaggio.find("importazione"), std::string::npos);
+    EXPECT_EQ(messaggio.find("L'estrazione non e' stata salvata"), std::string::npos);
+
+    // Without the limit the same import goes through.
+    EXPECT_EQ(ImportaArchivioTesto(c.Percorso()).recordScritti, 1428);
+    EXPECT_EQ(c.LeggiByte().substr(1427 * 25, 25), "IMPORTATA0               ");
 }
 
 TEST(ArchivioSpedito, CoincideConIRisultatiPubblicati) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "archivio_prova.h"
 #include "search/ricerca.h"
 
@@ -120,11 +122,11 @@ TEST(Ricerca, PosizioniJollyStarEPunteggiOltreSei) {
     const Caso casi[] = {
         {{60}, false, false, 1, 0, 0, ""},
         {{60}, true, false, 1, 1, 1, "01GEN2000  60  ( 0) "},
-        // A SuperStar equal to one of the six is matched twice.
-        {{3}, false, true, 1, 1, 2, "01GEN2000  3  3  ( 0) "},
-        // Seven and eight hits add C(h, s) like the others.
+        // A number counts once in a draw: a SuperStar equal to one of the six adds nothing.
+        {{3}, false, true, 1, 1, 1, "01GEN2000  3  ( 0) "},
+        // Seven hits add C(h, s) like the others.
         {{1, 2, 3, 4, 5, 6, 60}, true, false, 6, 1, 7, "01GEN2000  1  2  3  4  5  6  60  ( 0) "},
-        {{1, 2, 3, 4, 5, 6, 60}, true, true, 2, 1, 28, "01GEN2000  1  2  3  4  5  6  60  3  ( 0) "},
+        {{1, 2, 3, 4, 5, 6, 60}, true, true, 2, 1, 21, "01GEN2000  1  2  3  4  5  6  60  ( 0) "},
     };
     for (const Caso& k : casi) {
         CriteriRicerca c;
@@ -144,6 +146,71 @@ TEST(Ricerca, PosizioniJollyStarEPunteggiOltreSei) {
     c.numeri = {1};
     c.posizioni[1] = false;
     EXPECT_EQ(b.Cerca(c).vincite, 0);
+}
+
+TEST(Ricerca, UnNumeroContaUnaVoltaPerEstrazione) {
+    // A damaged record holding 12 three times among the six.
+    Banco b({E("01GEN2000", {12, 12, 12, 4, 5, 6, 7, 8})});
+    const RisultatoRicerca& r = b.Cerca({12}, 1);
+    EXPECT_EQ(r.vincite, 1);
+    EXPECT_EQ(r.frequenza, 1);
+    ASSERT_EQ(r.righe.size(), 1u);
+    EXPECT_EQ(r.righe[0], "01GEN2000  12  ( 0) ");
+    // An ambo still needs two different numbers.
+    EXPECT_EQ(b.Cerca({12, 40}, 2).vincite, 0);
+}
+
+TEST(Ricerca, LeBarreOltreLaFineNonContanoRecordVuoti) {
+    // Bars set for 100 draws over an archive of 50: the scan starts at the newest draw that exists.
+    Banco b(Vuote(50));
+    b.cartella.ScriviArchivio([] {
+        auto v = Vuote(50);
+        v[49] = E("28AGO2026", {7, 1, 2, 3, 4, 5, 6, 8});
+        v[9] = E("01GEN2000", {7, 1, 2, 3, 4, 5, 6, 8});
+        return v;
+    }());
+    const RisultatoRicerca& r = b.Cerca({7}, 1, 100, 1);
+    EXPECT_EQ(r.vincite, 2);
+    EXPECT_EQ(r.ritardo, 0);
+    EXPECT_EQ(r.ritardoMassimo, 40);
+    EXPECT_EQ(r.righe.at(0), "28AGO2026  7  ( 0) ");
+    EXPECT_EQ(r.righe.at(1), "01GEN2000  7  ( 40) ");
+    // The same going forwards past the end.
+    EXPECT_EQ(b.Cerca({7}, 1, 5, 100).righe.at(1), "28AGO2026  7  ( 45) ");
+}
+
+TEST(Ricerca, SenzaArchivioNonCambiaNulla) {
+    Banco b({E("01GEN2000", {7, 1, 2, 3, 4, 5, 6, 8})});
+    b.Cerca({7}, 1);
+    const RisultatoRicerca prima = b.stato.UltimaRicerca;
+    const EstrazioneCorrenteSlot corrente = b.stato.EstrazioneCorrente;
+    const long totale = b.stato.TotaleEstrazioni;
+    struct Caso {
+        const char* nome;
+        std::function<void()> guasta;
+        EsitoArchivio esito;
+    };
+    const auto dati = b.cartella.Percorso() / "dati";
+    const Caso casi[] = {
+        {"archivio illeggibile", [&] {
+             std::filesystem::remove(b.cartella.FileArchivio());
+             std::filesystem::create_directory(b.cartella.FileArchivio());
+         },
+         EsitoArchivio::NonApribile},
+        {"cartella dati mancante", [&] { std::filesystem::remove_all(dati); }, EsitoArchivio::CartellaMancante},
+    };
+    for (const Caso& c : casi) {
+        c.guasta();
+        CriteriRicerca criteri;
+        criteri.numeri = {1, 2};
+        criteri.finestra = {1, 1};
+        EXPECT_EQ(CercaNellArchivio(criteri, b.stato), c.esito) << c.nome;
+        EXPECT_EQ(b.stato.UltimaRicerca.righe, prima.righe) << c.nome;
+        EXPECT_EQ(b.stato.UltimaRicerca.numeriScelti, prima.numeriScelti) << c.nome;
+        EXPECT_EQ(b.stato.EstrazioneCorrente.Numeri(), corrente.Numeri()) << c.nome;
+        EXPECT_EQ(b.stato.EstrazioneCorrente.data, corrente.data) << c.nome;
+        EXPECT_EQ(b.stato.TotaleEstrazioni, totale) << c.nome;
+    }
 }
 
 TEST(Ricerca, OgniVincitaEElencata) {

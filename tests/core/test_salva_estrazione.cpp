@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 
 #include "archive/inserimento_estrazione.h"
 #include "archive/salva_estrazione.h"
@@ -57,12 +58,15 @@ TEST(Inserimento, ChiedeDiNuovoFuoriIntervalloERipetizioni) {
         {"12 ripetuto", {12, 12, 0}, {1, 2, 2}, {0, 12, 12, 83, 84, 85, 86, 87, 88}, 1, false},
         {"0 sul quarto", {1, 2, 3, 0}, {1, 2, 3, 4}, {0, 1, 2, 3, 84, 85, 86, 87, 88}, 3, false},
         {"chiusura sul secondo", {40, std::nullopt}, {1, 2}, {0, 40, 82, 83, 84, 85, 86, 87, 88}, 1, false},
+        // The SuperStar comes from an urn of its own: it may repeat any of the six or the Jolly.
         {"SuperStar uguale a uno dei sei",
-         {1, 2, 3, 4, 5, 7, 60, 7, 8},
-         {1, 2, 3, 4, 5, 6, 7, 8, 8},
-         {0, 1, 2, 3, 4, 5, 7, 60, 8},
+         {1, 2, 3, 4, 5, 7, 60, 7},
+         {1, 2, 3, 4, 5, 6, 7, 8},
+         {0, 1, 2, 3, 4, 5, 7, 60, 7},
          8,
          true},
+        {"SuperStar uguale al Jolly", {1, 2, 3, 4, 5, 6, 60, 60}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 60, 60}, 8, true},
+        {"27APR2006", {30, 78, 69, 23, 53, 8, 36, 78}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 30, 78, 69, 23, 53, 8, 36, 78}, 8, true},
         {"Jolly uguale a uno dei sei",
          {10, 20, 30, 40, 50, 60, 30, 0},
          {1, 2, 3, 4, 5, 6, 7, 7},
@@ -200,11 +204,48 @@ TEST_F(SalvaProva, LaDataOccupaSempreNoveByte) {
     EXPECT_EQ(dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::DataNonValida));
 }
 
-TEST_F(SalvaProva, UnArchivioDanneggiatoNonVieneToccato) {
-    const std::string danneggiato = cartella.LeggiByte() + "12345";
+TEST_F(SalvaProva, UnRestoInFondoSiTaglieSeLUtenteVuole) {
+    const std::string intero = cartella.LeggiByte();
+    struct Caso {
+        const char* nome;
+        std::string resto;
+        bool taglia;
+    };
+    const Caso casi[] = {
+        {"a capo di un editor", "\r\n", true},
+        {"a capo di un editor", "\n", false},
+        {"aggiunta interrotta", RecordNuovo("28AGO2026").substr(0, 12), true},
+        {"aggiunta interrotta", RecordNuovo("28AGO2026").substr(0, 24), false},
+    };
+    for (const Caso& c : casi) {
+        cartella.ScriviByte(intero + c.resto);
+        dialoghi = DialoghiScriptati{};
+        dialoghi.risposteSiNo = {c.taglia};
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
+        ASSERT_EQ(dialoghi.Conta("sino"), 1u) << c.nome;
+        EXPECT_NE(dialoghi.domande[0].testo.find(std::to_string(c.resto.size()) + " CARATTER"), std::string::npos)
+            << dialoghi.domande[0].testo;
+        if (c.taglia) {
+            // Only the tail goes; the save then goes on as usual.
+            EXPECT_EQ(esito.tipo, EsitoSalvataggio::Tipo::Aggiunta) << c.nome;
+            EXPECT_EQ(esito.record, 201) << c.nome;
+            EXPECT_EQ(cartella.LeggiByte(), intero + RecordNuovo("29AGO2026")) << c.nome;
+            EXPECT_EQ(dialoghi.Conta("messaggio"), 0u) << c.nome;
+        } else {
+            EXPECT_FALSE(esito.Riuscito()) << c.nome;
+            EXPECT_EQ(cartella.LeggiByte(), intero + c.resto) << c.nome;
+            EXPECT_EQ(dialoghi.Conta("messaggio"), 0u) << c.nome;
+        }
+    }
+}
+
+TEST_F(SalvaProva, UnArchivioFuoriRigaNonVieneToccatoEIlMessaggioDiceComeRipararlo) {
+    // One byte gone from record 150: every later record is out of line.
+    std::string danneggiato = cartella.LeggiByte();
+    danneggiato.erase(149 * 25 + 3, 1);
     cartella.ScriviByte(danneggiato);
-    // A date that matches record 200 would be an overwrite: it is refused too, without asking.
-    dialoghi.risposteSiNo = {true};
+    // A date that matches record 200 would be a replacement: refused in the same words, without asking.
+    dialoghi.risposteSiNo = {true, true};
     for (const std::string& data : {std::string("29AGO2026"), prova::EstrazioniSintetiche(200)[199].data}) {
         const EsitoSalvataggio esito = SalvaEstrazione(stato, data, dialoghi);
         EXPECT_FALSE(esito.Riuscito());
@@ -213,8 +254,94 @@ TEST_F(SalvaProva, UnArchivioDanneggiatoNonVieneToccato) {
     EXPECT_EQ(cartella.LeggiByte(), danneggiato);
     EXPECT_EQ(dialoghi.Conta("sino"), 0u);
     ASSERT_EQ(dialoghi.Conta("messaggio"), 2u);
-    EXPECT_EQ(dialoghi.domande[0].testo, MessaggioArchivio(EsitoArchivio::Danneggiato));
+    const std::string& testo = dialoghi.domande[0].testo;
+    EXPECT_EQ(testo, MessaggioArchivio(EsitoArchivio::Danneggiato) + "\nL'estrazione non e' stata salvata.");
+    EXPECT_EQ(testo.find("nessuna estrazione viene aggiunta"), std::string::npos);
+    EXPECT_NE(testo.find("copia di riserva"), std::string::npos);
     EXPECT_EQ(dialoghi.domande[0].titolo, "ATTENZIONE !!!");
+}
+
+namespace {
+
+// Scripted answers that first do something to the archive, as a second copy of the program could
+// while the question waits; and note whether the archive was open at that moment.
+class DialoghiConAzione : public DialoghiScriptati {
+public:
+    std::function<void()> azione;
+    std::filesystem::path archivio;
+    bool archivioApertoDuranteUnaDomanda = false;
+    bool ChiediSiNo(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override {
+        archivioApertoDuranteUnaDomanda = archivioApertoDuranteUnaDomanda || prova::FileAperto(archivio);
+        if (azione) azione();
+        return DialoghiScriptati::ChiediSiNo(testo, titolo, icona);
+    }
+};
+
+}  // namespace
+
+TEST_F(SalvaProva, UnArchivioCambiatoMentreLaDomandaAspettaNonVienePerso) {
+    const std::string data150 = prova::EstrazioniSintetiche(200)[149].data;
+    const std::string originale = cartella.LeggiByte();
+    const std::string altro = ComponiRecord("30AGO2026", {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    struct Caso {
+        const char* nome;
+        std::string cambiato;  // what the other copy leaves in the file
+    };
+    std::string sostituito = originale;
+    sostituito.replace(10 * 25, 25, altro);
+    const Caso casi[] = {
+        {"allungato", originale + altro},
+        {"accorciato", originale.substr(0, 120 * 25)},
+        {"sostituito", sostituito},
+    };
+    for (const Caso& c : casi) {
+        for (bool risposta : {true, false}) {
+            cartella.ScriviByte(originale);
+            DialoghiConAzione d;
+            d.archivio = cartella.FileArchivio();
+            d.azione = [&] { cartella.ScriviByte(c.cambiato); };
+            d.risposteSiNo = {risposta};
+            const EsitoSalvataggio esito = SalvaEstrazione(stato, data150, d);
+            EXPECT_FALSE(d.archivioApertoDuranteUnaDomanda) << c.nome;
+            EXPECT_FALSE(esito.Riuscito()) << c.nome << risposta;
+            EXPECT_EQ(esito.esito, EsitoArchivio::Modificato) << c.nome;
+            EXPECT_EQ(cartella.LeggiByte(), c.cambiato) << c.nome << risposta;
+            ASSERT_EQ(d.Conta("messaggio"), 1u) << c.nome;
+            EXPECT_EQ(d.domande.back().testo, MessaggioArchivio(EsitoArchivio::Modificato));
+        }
+    }
+    // Left alone while the question waits, the same save goes through.
+    cartella.ScriviByte(originale);
+    DialoghiConAzione d;
+    d.archivio = cartella.FileArchivio();
+    d.risposteSiNo = {true};
+    EXPECT_EQ(SalvaEstrazione(stato, data150, d).record, 150);
+    EXPECT_FALSE(d.archivioApertoDuranteUnaDomanda);
+    EXPECT_EQ(cartella.LeggiByte(), ConRecord(originale, 150, RecordNuovo(data150)));
+
+    // The question about a tail is asked with the archive closed too, and a tail that changed
+    // meanwhile is not cut.
+    cartella.ScriviByte(originale + "\n");
+    DialoghiConAzione coda;
+    coda.archivio = cartella.FileArchivio();
+    coda.azione = [&] { cartella.ScriviByte(originale + "\n\n"); };
+    coda.risposteSiNo = {true};
+    EXPECT_EQ(SalvaEstrazione(stato, "29AGO2026", coda).esito, EsitoArchivio::Modificato);
+    EXPECT_FALSE(coda.archivioApertoDuranteUnaDomanda);
+    EXPECT_EQ(cartella.LeggiByte(), originale + "\n\n");
+}
+
+TEST_F(SalvaProva, UnAggiuntaInterrottaDalLimiteDiDimensioneVieneTolta) {
+    const std::string prima = cartella.LeggiByte();
+    // The limit lets 10 bytes of the new record through: the rest of the write fails.
+    const int uscita = prova::ConLimiteDimensione(prima.size() + 10, [&] {
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
+        const bool detto = dialoghi.Conta("messaggio") == 1 &&
+                           dialoghi.domande[0].testo == MessaggioArchivio(EsitoArchivio::NonScrivibile);
+        return esito.esito == EsitoArchivio::NonScrivibile && detto ? 0 : 1;
+    });
+    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(cartella.LeggiByte(), prima);
 }
 
 TEST_F(SalvaProva, UnArchivioNonScrivibileLasciaLEstrazioneDaSalvare) {

@@ -69,6 +69,18 @@ TEST(StampaArchivio, NessunaRigaConDalSottoAlONumeriOltreLaFine) {
     EXPECT_EQ(b.Archivio(7, 3, false).size(), 8u);
 }
 
+TEST(StampaArchivio, SenzaArchivioNienteDaStampareENullaCambia) {
+    Banco b;
+    b.stato.EstrazioneCorrente.ImpostaNumeri({0, 9, 9, 9, 9, 9, 9, 9, 9});
+    b.stato.TotaleEstrazioni = 3;
+    std::filesystem::remove_all(b.cartella.Percorso() / "dati");
+    const StampaPreparata stampa = PreparaStampaArchivio(b.cartella.Percorso(), {3, 1}, false, b.stato);
+    EXPECT_EQ(stampa.esito, EsitoArchivio::CartellaMancante);
+    EXPECT_TRUE(stampa.documento.Righe().empty());
+    EXPECT_EQ(b.stato.EstrazioneCorrente.numeri[1], 9);
+    EXPECT_EQ(b.stato.TotaleEstrazioni, 3);
+}
+
 TEST(StampaRicerca, RigaPerRiga) {
     RisultatoRicerca r;
     r.numeriScelti = {5, 23};

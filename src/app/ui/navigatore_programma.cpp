@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include "app/ui/setup.h"
+#include "slips/ui/schedine.h"
+
 namespace numerello {
 
 // Each window is built when asked for and lives while it is shown.
@@ -18,8 +21,9 @@ void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
 void NavigatoreProgramma::ApriControllo(QWidget* genitore) { (void)genitore; }
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
-    (void)genitore;
-    (void)colonne;
+    Schedine finestra(contesto_, *this, std::move(colonne), genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
 }
 
 void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }

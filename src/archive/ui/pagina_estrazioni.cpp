@@ -113,6 +113,13 @@ void PaginaEstrazioni::Mostrata() {
     // The number under "VI" stays the one read: the SuperStar is not copied over it.
     nuova_->MostraRiposo();
     salva_->MostraRiposo();
+    // Other pages pass their draws through the current draw: the grid shows what SALVA would write.
+    MostraEstrazioneCorrente();
+}
+
+void PaginaEstrazioni::MostraEstrazioneCorrente() {
+    const CelleEstrazione celle = CelleDi(Estrazione{{}, Stato().EstrazioneCorrente.Numeri()});
+    for (int c = 1; c <= 8; ++c) grid5_->ImpostaTesto(1, c, Q(celle[c]));
 }
 
 void PaginaEstrazioni::Aggiorna() {
@@ -130,11 +137,14 @@ void PaginaEstrazioni::NuovaEstrazione() {
 }
 
 void PaginaEstrazioni::Salva() {
+    // Before any question the grid shows exactly the numbers about to be written.
+    MostraEstrazioneCorrente();
     const EsitoSalvataggio esito = SalvaEstrazione(Stato(), S(textbox2_->text()), Ctx().dialoghi);
     if (!esito.Riuscito()) return;
     // This page last, so that the current draw and the date box end on the draw just saved.
     if (sestine_) sestine_->MostraRecord(esito.totale, esito.record);
     MostraRecord(esito.totale, esito.record);
+    emit archivioCambiato(esito.totale);
 }
 
 void PaginaEstrazioni::Converti() {
@@ -147,7 +157,7 @@ void PaginaEstrazioni::Converti() {
         return;
     }
     if (esito.esito != EsitoArchivio::Ok)
-        Ctx().dialoghi.Messaggio(MessaggioArchivio(esito.esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        Ctx().dialoghi.Messaggio(MessaggioImportazione(esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     else if (esito.valoriIgnorati > 0)
         Ctx().dialoghi.Messaggio("IMPORTATE " + std::to_string(esito.recordScritti) + " ESTRAZIONI.\n" +
                                      std::to_string(esito.valoriIgnorati) +
@@ -161,6 +171,7 @@ void PaginaEstrazioni::Converti() {
     Stato().TotaleEstrazioni = n;
     if (sestine_) sestine_->MostraRecord(n, sestine_->VScroll3()->value());
     MostraRecord(n, vscroll1_->value());
+    emit archivioCambiato(n);
 }
 
 }  // namespace numerello

@@ -38,8 +38,14 @@ public:
     QScrollBar* VScroll1() const { return vscroll1_; }
     QLineEdit* Textbox2() const { return textbox2_; }
 
+signals:
+    // The archive now holds n draws (after a save or an import): every range bar reaches them.
+    void archivioCambiato(long n);
+
 private:
     void Aggiorna();
+    // Row 1 shows the numbers SALVA would write: those of the current draw.
+    void MostraEstrazioneCorrente();
 
     Griglia* grid5_;
     QScrollBar* vscroll1_;

@@ -221,12 +221,10 @@ void PaginaRicerche::Mostrata() {
 }
 
 void PaginaRicerche::Attivata() {
-    // Captions and black text come back; the raised or sunken look and the flags stay.
+    // Captions come back; the colour and the raised or sunken look follow the chosen numbers.
     for (int i = 0; i < 90; ++i) {
         numeri_[i]->setText(QString::number(i + 1));
-        QPalette p = numeri_[i]->palette();
-        p.setColor(QPalette::WindowText, kNero);
-        numeri_[i]->setPalette(p);
+        MostraNumero(numeri_[i], Stato().NumeriScelti[i + 1] == 1);
     }
 }
 
@@ -264,8 +262,15 @@ void PaginaRicerche::Cerca() {
     const CriteriRicerca criteri = LeggiCriteri();
     Ctx().suoni.Click();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const EsitoArchivio esito = CercaNellArchivio(criteri, Stato());
+    if (esito != EsitoArchivio::Ok) {
+        // The last result stays on the page as it stays for the printout.
+        QGuiApplication::restoreOverrideCursor();
+        Ctx().dialoghi.Messaggio(MessaggioArchivio(esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
+        return;
+    }
     lista_->clear();
-    const RisultatoRicerca& r = Ricerca(criteri, Stato());
+    const RisultatoRicerca& r = Stato().UltimaRicerca;
     frequenza_->setText(Q(TestoNumero(r.frequenza)));
     ritardo_->setText(Q(TestoNumero(r.ritardo)));
     ritardoMax_->setText(Q(TestoNumero(r.ritardoMassimo)));

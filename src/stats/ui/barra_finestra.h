@@ -2,6 +2,7 @@
 // A range bar of the main window (DAL or AL) with its date label, and the weeks label of a page.
 #include <QLabel>
 #include <QScrollBar>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -18,6 +19,8 @@ public:
 
     // Maximum = n draws, value = v (changes of value refresh the label, as the user's moves do).
     void Imposta(long n, long v);
+    // The archive now holds n draws: the maximum follows, the value stays where it is.
+    void ImpostaMassimo(long n) { setMaximum(static_cast<int>(std::max(1L, n))); }
     bool Dal() const { return dal_; }
 
 signals:
