@@ -324,10 +324,12 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     std::vector<Maschera> migliore = ricerca.Blocchi();
     const long fermata = std::max(esito.limiteInferiore, richiesta.obiettivo);
 
-    // The annealing cools from t0 to t0 / 40 over one round, then warms up again; each time
-    // every case is covered the system is kept and its weakest column dropped.
-    const double t0 = m == t ? 1.0 : 2.0 * static_cast<double>(Combinazioni(v - t, m - t));
-    const long giro = 200000;
+    // The annealing cools from t0 to t0 / 20 over one round, then warms up again; each time
+    // every case is covered the system is kept, its weakest column dropped and the round begun
+    // again. The cost counts uncovered cases, so a step that uncovers one more case is taken
+    // now and then at the start of a round (e^-2) and hardly ever at its end.
+    constexpr double t0 = 0.5, fondo = 20;
+    constexpr long giro = 1000000;
     long passo = 0;
     double prossimoAvviso = 0;
     bool fine = static_cast<long>(migliore.size()) <= fermata;
@@ -340,7 +342,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             continue;
         }
         const double frazione = static_cast<double>(passo % giro) / static_cast<double>(giro);
-        ricerca.Passo(t0 * std::pow(1.0 / 40.0, frazione));
+        ricerca.Passo(t0 * std::pow(1.0 / fondo, frazione));
         if ((++passo & 1023) == 0) {
             const double s = trascorsi();
             if (s >= richiesta.secondi) break;
