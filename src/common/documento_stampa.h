@@ -52,16 +52,33 @@ enum class EsitoStampa { Stampato, SalvatoPdf, Annullato, Errore };
 class Stampante {
 public:
     virtual ~Stampante() = default;
+    // Stampato or SalvatoPdf when the document went out; Errore when the printer failed.
     virtual EsitoStampa Stampa(const DocumentoStampa& documento) = 0;
+    // The printer setup: the printer chosen there takes the following documents.
+    virtual void ImpostaStampante() {}
+    // Shows the document on screen as it would come out of the printer; nothing is printed.
+    virtual void Anteprima(const DocumentoStampa& /*documento*/) {}
 };
 
 class StampanteRegistrata : public Stampante {
 public:
     EsitoStampa Stampa(const DocumentoStampa& documento) override {
         documenti.push_back(documento);
+        if (!esiti.empty()) {
+            const EsitoStampa e = esiti.front();
+            esiti.erase(esiti.begin());
+            return e;
+        }
         return esito;
     }
+    void ImpostaStampante() override { ++impostazioni; }
+    void Anteprima(const DocumentoStampa& documento) override { anteprime.push_back(documento); }
+
     std::vector<DocumentoStampa> documenti;
+    std::vector<DocumentoStampa> anteprime;
+    int impostazioni = 0;
+    // Outcomes of the next documents in order; then esito for every further one.
+    std::vector<EsitoStampa> esiti;
     EsitoStampa esito = EsitoStampa::Stampato;
 };
 

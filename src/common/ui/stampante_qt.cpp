@@ -1,8 +1,12 @@
 #include "common/ui/stampante_qt.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -88,14 +92,56 @@ EsitoStampa StampanteQt::OffriPdf(const DocumentoStampa& documento, const std::s
     return EsitoStampa::SalvatoPdf;
 }
 
+StampanteQt::StampanteQt(Dialoghi& dialoghi) : dialoghi_(dialoghi) {}
+
+StampanteQt::~StampanteQt() = default;
+
 EsitoStampa StampanteQt::Stampa(const DocumentoStampa& documento) {
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (predefinita.isNull()) return OffriPdf(documento, "NESSUNA STAMPANTE DISPONIBILE !!!");
-    QPrinter stampante(predefinita, QPrinter::HighResolution);
-    stampante.setDocName(Q(documento.Titolo()));
-    if (!DisegnaDocumento(documento, stampante, stampante.resolution()))
+    std::unique_ptr<QPrinter> predefinita;
+    QPrinter* stampante = scelta_.get();
+    if (!stampante) {
+        const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        if (info.isNull()) return OffriPdf(documento, "NESSUNA STAMPANTE DISPONIBILE !!!");
+        predefinita = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        stampante = predefinita.get();
+    }
+    stampante->setDocName(Q(documento.Titolo()));
+    if (!DisegnaDocumento(documento, *stampante, stampante->resolution()) ||
+        stampante->printerState() == QPrinter::Error)
         return OffriPdf(documento, "LA STAMPANTE NON RISPONDE !!!");
     return EsitoStampa::Stampato;
+}
+
+void StampanteQt::ImpostaStampante() {
+    auto stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (scelta_) {
+        stampante->setPrinterName(scelta_->printerName());
+        stampante->setOutputFormat(scelta_->outputFormat());
+        stampante->setOutputFileName(scelta_->outputFileName());
+        stampante->setPageLayout(scelta_->pageLayout());
+    }
+    QPrintDialog dialogo(stampante.get(), QApplication::activeWindow());
+    dialogo.setWindowTitle(QStringLiteral("Stampante"));
+    if (dialogo.exec() == QDialog::Accepted) scelta_ = std::move(stampante);
+}
+
+void StampanteQt::Anteprima(const DocumentoStampa& documento) {
+    QPrinter stampante(QPrinter::HighResolution);
+    if (scelta_) {
+        stampante.setPrinterName(scelta_->printerName());
+        stampante.setPageLayout(scelta_->pageLayout());
+    }
+    QPrintPreviewDialog anteprima(&stampante, QApplication::activeWindow());
+    anteprima.setWindowTitle(QStringLiteral("Anteprima - ") + Q(documento.Titolo()));
+    QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima,
+                     [&documento](QPrinter* p) { DisegnaDocumento(documento, *p, p->resolution()); });
+    // The preview is for looking only: slips go out through the commands that ask for each one.
+    for (QAction* azione : anteprima.findChildren<QAction*>()) {
+        const QString testo = azione->text().remove(QLatin1Char('&'));
+        if (testo == QStringLiteral("Print") || testo == QStringLiteral("Stampa")) azione->setVisible(false);
+    }
+    anteprima.resize(900, 760);
+    anteprima.exec();
 }
 
 }  // namespace numerello

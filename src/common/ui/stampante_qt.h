@@ -4,6 +4,7 @@
 // save the document as PDF instead.
 #include <QString>
 #include <filesystem>
+#include <memory>
 
 #include "common/dialoghi.h"
 #include "common/documento_stampa.h"
@@ -20,12 +21,18 @@ bool SalvaDocumentoPdf(const DocumentoStampa& documento, const QString& file);
 
 class StampanteQt : public Stampante {
 public:
-    explicit StampanteQt(Dialoghi& dialoghi) : dialoghi_(dialoghi) {}
+    explicit StampanteQt(Dialoghi& dialoghi);
+    ~StampanteQt() override;
     EsitoStampa Stampa(const DocumentoStampa& documento) override;
+    // The printer dialog of the system; an accepted choice takes every following document.
+    void ImpostaStampante() override;
+    // The print preview over the same drawing; printing stays with the program's own commands.
+    void Anteprima(const DocumentoStampa& documento) override;
 
 private:
     EsitoStampa OffriPdf(const DocumentoStampa& documento, const std::string& motivo);
     Dialoghi& dialoghi_;
+    std::unique_ptr<QPrinter> scelta_;  // the printer chosen in the setup dialog, if any
 };
 
 }  // namespace numerello

@@ -1,6 +1,9 @@
 #include "forecast/ui/pagina_previsioni.h"
 
+#include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
+#include "forecast/elenco_sistemi.h"
+#include "forecast/previsione.h"
 
 namespace numerello {
 
@@ -30,6 +33,10 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     list3_->setObjectName(QStringLiteral("List3"));
     PosizionaTwips(list3_, 240, 600 + 120, 4095, 3930 - 120);
     list3_->setStyleSheet(QStringLiteral("color: #0030c0;"));
+    // Every hit number takes three characters: a fixed-pitch face keeps them in columns.
+    QFont fisso(QStringLiteral("DejaVu Sans Mono"));
+    fisso.setPointSizeF(9.75);
+    list3_->setFont(fisso);
     list6_ = new QListWidget(this);
     list6_->setObjectName(QStringLiteral("List6"));
     PosizionaTwips(list6_, 240, 600 + 120, 4095, 3735 - 120);
@@ -58,12 +65,107 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     numeri_->setAlignment(Qt::AlignCenter);
     numeri_->setFont(CarattereSans(11, true));
 
-    Pulsante(QStringLiteral("ESCI"), QStringLiteral("CommandButton7"), 480, 4680, 1695, 600, this)->setEnabled(false);
-    Pulsante(QStringLiteral("RIDOTTI"), QStringLiteral("CommandButton8"), 2400, 4680, 1815, 600, this)
-        ->setEnabled(false);
-    Pulsante(QStringLiteral("STAMPA"), QStringLiteral("CommandButton9"), 4560, 4815, 1395, 480, this);
-    Pulsante(QStringLiteral("PREVISIONE"), QStringLiteral("CommandButton10"), 6000, 4800, 1710, 480, this);
-    Pulsante(QStringLiteral("SISTEMI"), QStringLiteral("CommandButton11"), 7785, 4815, 1395, 480, this);
+    esci_ = Pulsante(QStringLiteral("ESCI"), QStringLiteral("CommandButton7"), 480, 4680, 1695, 600, this);
+    ridotti_ = Pulsante(QStringLiteral("RIDOTTI"), QStringLiteral("CommandButton8"), 2400, 4680, 1815, 600, this);
+    esci_->setEnabled(false);
+    ridotti_->setEnabled(false);
+    auto* stampa = Pulsante(QStringLiteral("STAMPA"), QStringLiteral("CommandButton9"), 4560, 4815, 1395, 480, this);
+    auto* previsione =
+        Pulsante(QStringLiteral("PREVISIONE"), QStringLiteral("CommandButton10"), 6000, 4800, 1710, 480, this);
+    auto* sistemi = Pulsante(QStringLiteral("SISTEMI"), QStringLiteral("CommandButton11"), 7785, 4815, 1395, 480, this);
+
+    connect(previsione, &QPushButton::clicked, this, &PaginaPrevisioni::Previsione);
+    connect(stampa, &QPushButton::clicked, this, &PaginaPrevisioni::Stampa);
+    connect(ridotti_, &QPushButton::clicked, this, &PaginaPrevisioni::Ridotti);
+    connect(sistemi, &QPushButton::clicked, this, &PaginaPrevisioni::Sistemi);
+    connect(esci_, &QPushButton::clicked, this, &PaginaPrevisioni::Esci);
+    connect(list6_, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) { ApriSistema(list6_->row(voce)); });
+}
+
+void PaginaPrevisioni::MostraElenco(bool sistemi) {
+    list3_->setVisible(!sistemi);
+    list6_->setVisible(sistemi);
+    esci_->setEnabled(sistemi);
+    ridotti_->setEnabled(sistemi);
+}
+
+void PaginaPrevisioni::Previsione() {
+    Ctx().suoni.Click();
+    const auto n = LeggiNumeriPrevisione(S(numeri_->text()));
+    if (!n) {
+        Ctx().dialoghi.Messaggio(kMessaggioNumeriPrevisione, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
+    MostraElenco(false);
+    const long d = hscroll5_->value();
+    list3_->clear();
+    previsione_->clear();
+
+    ArchivioEstrazioni archivio(Stato().cartellaProgramma);
+    if (const EsitoArchivio esito = archivio.Apri(); esito != EsitoArchivio::Ok) {
+        Ctx().dialoghi.Messaggio(MessaggioArchivio(esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
+        return;
+    }
+    Stato().TotaleEstrazioni = archivio.Totale();
+    const numerello::Previsione p = CalcolaPrevisione(archivio, d, *n);
+    const Estrazione estrazioneD = archivio.LeggiEstrazione(d);
+    archivio.Chiudi();
+
+    RegistraPrevisione(Stato(), d, p);
+    previsione_->setText(Q(p.testo));
+    for (const std::string& riga : p.uscite) list3_->addItem(Q(riga));
+    if (!p.Completa())
+        Ctx().dialoghi.Messaggio(MessaggioPrevisioneIncompleta(p, TestoData(estrazioneD)), "ATTENZIONE !!!",
+                                 IconaMessaggio::Attenzione);
+}
+
+void PaginaPrevisioni::Stampa() {
+    Ctx().suoni.Click();
+    std::vector<std::string> uscite;
+    for (int i = 0; i < list3_->count(); ++i) uscite.push_back(S(list3_->item(i)->text()));
+    Ctx().stampante.Stampa(
+        StampaPrevisione(Stato().NumeriInGioco, S(label55_->text()), S(numeri_->text()), uscite));
+}
+
+void PaginaPrevisioni::Ridotti() {
+    Ctx().suoni.Click();
+    if (!ConsegnaAiSistemi(Stato())) {
+        Ctx().dialoghi.Messaggio("NESSUNA PREVISIONE DA PASSARE AI SISTEMI:\nPREMI PRIMA PREVISIONE.",
+                                 "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
+    Nav().ApriSistemi(window());
+    Stato().ConsegnaSistemi = {};
+}
+
+void PaginaPrevisioni::Sistemi() {
+    MostraElenco(true);
+    list6_->clear();
+    nomiSistemi_.clear();
+    const ElencoSistemi elenco = SistemiPerQuantita(Stato().cartellaProgramma, LeggiNumero(S(numeri_->text())));
+    for (const VoceLibreria& s : elenco.sistemi) {
+        nomiSistemi_.push_back(s.nome);
+        list6_->addItem(Q(s.didascalia));
+    }
+    Stato().SistemaCorrente.numeri.clear();
+    Stato().SistemaCorrente.numeri.reserve(6000);
+    Ctx().suoni.Click();
+    if (elenco.esito != EsitoLibreria::Ok)
+        Ctx().dialoghi.Messaggio(MessaggioLibreria(elenco.esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+}
+
+void PaginaPrevisioni::Esci() {
+    MostraElenco(false);
+    Ctx().suoni.Click();
+}
+
+void PaginaPrevisioni::ApriSistema(int riga) {
+    if (riga < 0 || riga >= static_cast<int>(nomiSistemi_.size())) return;
+    Stato().MatriceScelta = nomiSistemi_[static_cast<size_t>(riga)];
+    Stato().ModoPrevisione = true;
+    Nav().ApriPresenti(window(), true);
+    Stato().MatriceScelta.clear();
+    Stato().ModoPrevisione = false;
 }
 
 void PaginaPrevisioni::Carica(long totale) {

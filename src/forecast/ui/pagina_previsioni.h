@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <vector>
+
 #include "common/ui/pagina.h"
 #include "stats/ui/barra_finestra.h"
 
@@ -18,12 +20,24 @@ public:
     BarraFinestra* HScroll5() const { return hscroll5_; }
 
 private:
+    void Previsione();
+    void Stampa();
+    void Ridotti();
+    void Sistemi();
+    void Esci();
+    void ApriSistema(int riga);
+    void MostraElenco(bool sistemi);
+
     BarraFinestra* hscroll5_;
     QLabel* label55_;
     QListWidget* list3_;
     QListWidget* list6_;
     QLabel* previsione_;
     QLineEdit* numeri_;
+    QPushButton* esci_;
+    QPushButton* ridotti_;
+    // The index line of each line of the library list.
+    std::vector<std::string> nomiSistemi_;
 };
 
 }  // namespace numerello

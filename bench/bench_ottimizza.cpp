@@ -1,0 +1,149 @@
+// OTTIMIZZA against the published sizes of lottery designs: for each v, t, m the size found,
+// the best known (or, for "t se 6", the greedy max-coverage size), the lower bound and the time.
+// Run by hand: the full table takes a while (rows that miss run to the time limit).
+//   bench_ottimizza [--secondi=60] [--benchmark_filter=...]
+// Coverings "t se t" stop as soon as they reach the best known size.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "systems/ottimizza.h"
+
+using namespace numerello;
+
+namespace {
+
+struct Riga {
+    int v, t, m;
+    long noto;    // best known covering size; for "t se 6" the greedy max-coverage size
+    long limite;  // published lower bound
+};
+
+// From the published tables of covering designs C(v,6,t) and lottery designs L(v,6,6,t).
+const Riga kRighe[] = {
+    {7, 3, 3, 4, 4},
+    {8, 3, 3, 4, 4},
+    {9, 3, 3, 7, 6},
+    {10, 3, 3, 10, 7},
+    {11, 3, 3, 11, 11},
+    {12, 3, 3, 15, 15},
+    {13, 3, 3, 21, 20},
+    {14, 3, 3, 25, 19},
+    {15, 3, 3, 31, 30},
+    {16, 3, 3, 38, 32},
+    {17, 3, 3, 44, 37},
+    {18, 3, 3, 48, 42},
+    {19, 3, 3, 60, 57},
+    {20, 3, 3, 71, 64},
+    {7, 4, 4, 5, 5},
+    {8, 4, 4, 7, 7},
+    {9, 4, 4, 12, 11},
+    {10, 4, 4, 20, 19},
+    {11, 4, 4, 32, 26},
+    {12, 4, 4, 41, 40},
+    {13, 4, 4, 66, 59},
+    {14, 4, 4, 80, 75},
+    {15, 4, 4, 117, 93},
+    {16, 4, 4, 152, 144},
+    {17, 4, 4, 188, 173},
+    {18, 4, 4, 236, 204},
+    {19, 4, 4, 325, 298},
+    {20, 4, 4, 382, 344},
+    {7, 5, 5, 6, 6},
+    {8, 5, 5, 12, 12},
+    {9, 5, 5, 30, 27},
+    {10, 5, 5, 50, 44},
+    {11, 5, 5, 100, 96},
+    {12, 5, 5, 132, 132},
+    {13, 5, 5, 245, 245},
+    {14, 5, 5, 371, 348},
+    {15, 5, 5, 578, 548},
+    {16, 5, 5, 808, 728},
+    {17, 5, 5, 1202, 1125},
+    {18, 5, 5, 1530, 1428},
+    {19, 5, 5, 2167, 2087},
+    {20, 5, 5, 2800, 2624},
+    {7, 3, 6, 1, 1},
+    {8, 3, 6, 1, 1},
+    {9, 3, 6, 1, 1},
+    {10, 3, 6, 2, 2},
+    {11, 3, 6, 2, 2},
+    {12, 3, 6, 2, 2},
+    {13, 3, 6, 2, 2},
+    {14, 3, 6, 4, 2},
+    {15, 3, 6, 4, 3},
+    {16, 3, 6, 5, 3},
+    {17, 3, 6, 6, 3},
+    {18, 3, 6, 10, 4},
+    {19, 3, 6, 12, 4},
+    {20, 3, 6, 14, 5},
+    {7, 4, 6, 1, 1},
+    {8, 4, 6, 1, 1},
+    {9, 4, 6, 3, 2},
+    {10, 4, 6, 3, 2},
+    {11, 4, 6, 5, 3},
+    {12, 4, 6, 6, 4},
+    {13, 4, 6, 12, 5},
+    {14, 4, 6, 18, 7},
+    {15, 4, 6, 23, 9},
+    {16, 4, 6, 31, 11},
+    {17, 4, 6, 43, 14},
+    {18, 4, 6, 56, 18},
+    {19, 4, 6, 71, 22},
+    {20, 4, 6, 90, 27},
+    {7, 5, 6, 1, 1},
+    {8, 5, 6, 4, 3},
+    {9, 5, 6, 9, 5},
+    {10, 5, 6, 15, 9},
+    {11, 5, 6, 29, 15},
+    {12, 5, 6, 46, 25},
+    {13, 5, 6, 79, 40},
+    {14, 5, 6, 125, 62},
+    {15, 5, 6, 190, 91},
+    {16, 5, 6, 281, 132},
+    {17, 5, 6, 402, 185},
+    {18, 5, 6, 569, 255},
+    {19, 5, 6, 783, 344},
+    {20, 5, 6, 1073, 456},
+    {18, 4, 6, 42, 18},  // a published construction of 42 columns
+};
+
+double secondi = 60;
+
+void Prova(benchmark::State& state, Riga r) {
+    RisultatoOttimizza esito;
+    for (auto _ : state) {
+        RichiestaOttimizza q;
+        q.v = r.v;
+        q.t = r.t;
+        q.m = r.m;
+        q.secondi = secondi;
+        q.obiettivo = r.m == r.t ? r.noto : 0;
+        q.seme = 1;
+        esito = Ottimizza(q);
+    }
+    const long trovato = static_cast<long>(esito.colonne.size());
+    state.counters["trovato"] = static_cast<double>(trovato);
+    state.counters["noto"] = static_cast<double>(r.noto);
+    state.counters["limite"] = static_cast<double>(std::max(r.limite, esito.limiteInferiore));
+    state.counters["avido"] = static_cast<double>(esito.iniziale);
+    state.counters["secondi"] = esito.secondi;
+    state.counters["eccesso%"] = 100.0 * static_cast<double>(trovato - r.noto) / static_cast<double>(r.noto);
+    if (!esito.Verificato(r.t, r.m)) state.SkipWithError("la garanzia non regge");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--secondi=", 10) == 0) secondi = std::atof(argv[i] + 10);
+    for (const Riga& r : kRighe) {
+        const std::string nome = "v" + std::to_string(r.v) + "/" + std::to_string(r.t) + "se" + std::to_string(r.m);
+        benchmark::RegisterBenchmark(nome.c_str(), Prova, r)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

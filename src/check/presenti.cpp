@@ -1,0 +1,163 @@
+#include "check/presenti.h"
+
+#include <algorithm>
+
+#include "archive/archivio_estrazioni.h"
+#include "common/cp1252.h"
+#include "common/testo_numeri.h"
+#include "library/libreria_sistemi.h"
+
+namespace numerello {
+
+namespace {
+constexpr const char* kTitoloAttenzione = "ATTENZIONE !!!";
+
+std::string IntestazioneNumeri(long q) { return "IMMETTI " + TestoNumero(q) + " NUMERI DA GIOCARE"; }
+
+// The columns and comments of a system as the list shows them after the numbers.
+void AggiungiColonneECommenti(const SistemaCorrenteDati& s, std::vector<std::string>& lista, DocumentoStampa* stampa,
+                              bool rigaDopoColonna) {
+    const size_t k = static_cast<size_t>(std::max(0, s.dimensione));
+    for (long c = 0; c < s.colonne; ++c) {
+        const std::string riga = RigaColonna(s.numeri, static_cast<size_t>(c) * k, k);
+        lista.push_back(riga);
+        if (rigaDopoColonna) lista.emplace_back();
+        if (stampa) stampa->Riga(riga.substr(4));
+    }
+    lista.emplace_back();
+    for (int n = 1; n <= kCommentiMatrice; ++n) lista.push_back(s.commenti[static_cast<size_t>(n)]);
+}
+
+// The chosen matrix, or the reason it cannot be played (already told to the user).
+std::optional<MatriceSistema> MatriceScelta(StatoProgramma& stato, Dialoghi& dialoghi) {
+    if (stato.MatriceScelta.empty()) {
+        dialoghi.Messaggio("NON E' STATO SCELTO NESSUN SISTEMA DELLA LIBRERIA: SCEGLILO NELL'ARCHIVIO SISTEMI",
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return std::nullopt;
+    }
+    LetturaMatrice l = LeggiMatrice(CartellaLibreria(stato.cartellaProgramma), stato.MatriceScelta);
+    if (l.esito != EsitoLibreria::Ok) {
+        dialoghi.Messaggio(MessaggioLibreria(l.esito, stato.MatriceScelta), kTitoloAttenzione,
+                           IconaMessaggio::Attenzione);
+        return std::nullopt;
+    }
+    return std::move(l.matrice);
+}
+
+SistemaCorrenteDati SistemaDaMatrice(const MatriceSistema& m, std::vector<int> numeri) {
+    SistemaCorrenteDati s;
+    s.quantita = m.quantita;
+    s.colonne = m.colonne;
+    s.dimensione = static_cast<int>(m.dimensione);
+    s.numeri = std::move(numeri);
+    // The current system keeps its comments as UTF-8, like every system the program loads.
+    for (int n = 1; n <= kCommentiMatrice; ++n)
+        s.commenti[static_cast<size_t>(n)] = Cp1252InUtf8(m.commenti[static_cast<size_t>(n)]);
+    return s;
+}
+}  // namespace
+
+std::string TestoNumeroColonna(int numero) { return (numero < 10 ? "   " : "  ") + TestoNumero(numero); }
+
+std::string RigaColonna(const std::vector<int>& numeri, size_t inizio, size_t quanti) {
+    std::string riga = "    ";
+    for (size_t i = inizio; i < inizio + quanti && i < numeri.size(); ++i) riga += TestoNumeroColonna(numeri[i]);
+    return riga;
+}
+
+void CambiaStampa(StatoPresenti& presenti) { presenti.stampaAttiva = !presenti.stampaAttiva; }
+
+std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record) {
+    ArchivioEstrazioni archivio(stato.cartellaProgramma);
+    if (archivio.Apri() != EsitoArchivio::Ok || record < 1 || record > archivio.Totale()) return std::nullopt;
+    const Estrazione e = OrdinaSestina(archivio.LeggiEstrazione(record));
+    stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
+    stato.EstrazioneCorrente.data = e.data;
+    stato.EstrazioneCorrente.record = record;
+    return TestoData(e);
+}
+
+EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
+                                     Stampante& stampante, const std::function<void()>& aggiorna) {
+    const std::optional<MatriceSistema> m = MatriceScelta(stato, dialoghi);
+    if (!m) return EsitoPresenti::Rifiutato;
+
+    SchermoPresenti& schermo = presenti.schermo;
+    schermo.lista.clear();
+    schermo.numeri = " NUMERI DEL SISTEMA\n\n";
+    schermo.intestazione = IntestazioneNumeri(m->quantita);
+    if (aggiorna) aggiorna();
+    DocumentoStampa documento;
+    if (presenti.stampaAttiva) documento.Riga();
+
+    std::vector<int> numeri(static_cast<size_t>(m->quantita) + 1, 0);
+    for (long p = 1; p <= m->quantita;) {
+        const std::optional<std::string> risposta = dialoghi.InputBox("", "IMMETTI I NUMERI ", "", PosizioneTwips{20, 20});
+        if (!risposta || risposta->empty()) return EsitoPresenti::Annullato;
+        const long long n = LeggiNumero(*risposta);
+        if (n < 1 || n > 90) {
+            dialoghi.Messaggio("I NUMERI DEVONO ESSERE DA 1 A 90", kTitoloAttenzione, IconaMessaggio::Attenzione);
+            continue;
+        }
+        schermo.numeri += *risposta + " - ";
+        numeri[static_cast<size_t>(p++)] = static_cast<int>(n);
+    }
+    stato.NumeriDaGiocare = numeri;
+    stato.SistemaCorrente = SistemaDaMatrice(*m, *NumeriDellaMatrice(*m, numeri));
+
+    schermo.lista.emplace_back();
+    AggiungiColonneECommenti(stato.SistemaCorrente, schermo.lista, presenti.stampaAttiva ? &documento : nullptr, false);
+    if (presenti.stampaAttiva) {
+        stampante.Stampa(documento);
+        presenti.stampaAttiva = false;
+    }
+    return EsitoPresenti::Caricato;
+}
+
+EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi) {
+    const std::optional<MatriceSistema> m = MatriceScelta(stato, dialoghi);
+    if (!m) return EsitoPresenti::Rifiutato;
+
+    std::vector<int> inGioco;
+    for (int n = 1; n <= 90; ++n)
+        if (stato.NumeriInGioco[static_cast<size_t>(n)] != 0) inGioco.push_back(n);
+    const size_t posti = m->posizioni.size();
+    if (inGioco.size() > posti) {
+        dialoghi.Messaggio("LA PREVISIONE HA " + std::to_string(inGioco.size()) + " NUMERI IN GIOCO: IL SISTEMA " +
+                               stato.MatriceScelta + " HA POSTO SOLO PER I PRIMI " + std::to_string(posti),
+                           kTitoloAttenzione, IconaMessaggio::Informazione);
+        inGioco.resize(posti);
+    }
+    std::vector<int> numeri{0};
+    numeri.insert(numeri.end(), inGioco.begin(), inGioco.end());
+    const std::optional<std::vector<int>> colonne = NumeriDellaMatrice(*m, numeri);
+    if (!colonne) {
+        dialoghi.Messaggio("IL SISTEMA " + stato.MatriceScelta + " SI GIOCA CON " + std::to_string(m->quantita) +
+                               " NUMERI: LA PREVISIONE NE HA IN GIOCO SOLO " + std::to_string(inGioco.size()),
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return EsitoPresenti::Rifiutato;
+    }
+
+    SchermoPresenti& schermo = presenti.schermo;
+    schermo.intestazione = IntestazioneNumeri(m->quantita);
+    schermo.numeri = "\n";
+    for (int n : inGioco) schermo.numeri += TestoNumero(n) + " - ";
+    stato.NumeriDaGiocare = numeri;
+    stato.SistemaCorrente = SistemaDaMatrice(*m, *colonne);
+    schermo.lista.assign(2, std::string());
+    AggiungiColonneECommenti(stato.SistemaCorrente, schermo.lista, nullptr, false);
+    return EsitoPresenti::Caricato;
+}
+
+void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, SistemaCorrenteDati sistema,
+                           Stampante& stampante) {
+    stato.SistemaCorrente = std::move(sistema);
+    DocumentoStampa documento;
+    if (presenti.stampaAttiva) documento.Riga();
+    presenti.schermo.lista.assign(2, std::string());
+    AggiungiColonneECommenti(stato.SistemaCorrente, presenti.schermo.lista,
+                             presenti.stampaAttiva ? &documento : nullptr, true);
+    if (presenti.stampaAttiva) stampante.Stampa(documento);
+}
+
+}  // namespace numerello

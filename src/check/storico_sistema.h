@@ -1,0 +1,74 @@
+#pragma once
+// How a system would have done: the current system checked against every draw of a range of the
+// archive, with the five counts of each draw, their totals and the draws that paid five or better.
+// The counts are those of the win check run on each draw in turn.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "archive/archivio_estrazioni.h"
+#include "check/controllo_vincite.h"
+#include "common/documento_stampa.h"
+#include "common/estrazione.h"
+#include "common/sistema_corrente.h"
+#include "stats/finestra_analisi.h"
+
+namespace numerello {
+
+struct EsitoEstrazioneStorico {
+    long record = 0;
+    Estrazione estrazione;
+    ConteggiVincite conteggi;
+};
+
+// A column that hit five, five plus the Jolly or six in one draw (indice: the draw's place in
+// RisultatoStorico::estrazioni).
+struct VincitaMaggiore {
+    size_t indice = 0;
+    ColonnaVincente colonna;
+    bool operator==(const VincitaMaggiore&) const = default;
+};
+
+struct RisultatoStorico {
+    long colonne = 0;     // C and K of the system checked
+    int dimensione = 0;
+    std::vector<EsitoEstrazioneStorico> estrazioni;  // in the order they were checked
+    ConteggiVincite totali;
+    std::vector<VincitaMaggiore> maggiori;  // by draw, then by column
+
+    long EstrazioniVincenti() const;
+};
+
+// The system against each of the draws, numbered primoRecord, primoRecord + passo, ... for the report.
+RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::vector<Estrazione>& estrazioni,
+                                long primoRecord = 1, long passo = 1);
+
+// The system against the draws of a range of the archive, scanned from dal to al. The range is kept
+// within the records the archive holds. Nothing is checked when the archive cannot be opened.
+struct StoricoDaArchivio {
+    EsitoArchivio esito = EsitoArchivio::Ok;
+    RisultatoStorico risultato;
+};
+StoricoDaArchivio StoricoArchivio(const std::filesystem::path& cartellaProgramma, const SistemaCorrenteDati& sistema,
+                                  const FinestraAnalisi& finestra);
+
+// The records the archive holds (0 when it cannot be opened), for the range bars.
+long TotaleArchivio(const std::filesystem::path& cartellaProgramma);
+
+// The report as lines of plain text: the system, the range, the totals, the draws with five or better
+// and the draws with at least one win.
+std::vector<std::string> RigheStorico(const RisultatoStorico& risultato);
+std::string TestoStorico(const RisultatoStorico& risultato);
+DocumentoStampa StampaStorico(const RisultatoStorico& risultato);
+
+// The line of a big win: the draw's date and numbers, then the column's line of the win check.
+std::string RigaMaggiore(const RisultatoStorico& risultato, const VincitaMaggiore& vincita);
+
+// Every draw of the range as a table for the clipboard: one row per draw, cells separated by tabs,
+// rows ended by CR LF, a heading row first.
+std::string TestoCopiaStorico(const RisultatoStorico& risultato);
+
+// The numbers of a draw for a list: the six ascending with two digits, then the Jolly ("03 07 ... J60").
+std::string NumeriStorico(const Estrazione& estrazione);
+
+}  // namespace numerello

@@ -1,0 +1,129 @@
+#include "forecast/previsione.h"
+
+#include <cmath>
+
+#include "common/testo_numeri.h"
+
+namespace numerello {
+
+const char* const kMessaggioNumeriPrevisione =
+    "NUMERI NEL SISTEMA DEVE ESSERE UN NUMERO INTERO DA 0 A 90 !!!";
+
+std::optional<int> LeggiNumeriPrevisione(std::string_view testo) {
+    const double v = LeggiValore(testo);
+    if (v < 0 || v > 90 || v != std::floor(v)) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+std::string TestoPrevisione(const std::vector<int>& numeri) {
+    std::string t;
+    for (int n : numeri) {
+        if (n < 10) t += "  ";
+        t += "  " + TestoNumero(n);
+    }
+    return t;
+}
+
+std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi) {
+    std::string riga = TestoNumero(k) + " " + TestoData(estrazione) + " ";
+    for (int n : presi) riga += (n < 10 ? " " : "") + TestoNumero(n);
+    return riga;
+}
+
+Previsione CalcolaPrevisione(const ArchivioEstrazioni& archivio, long d, int n) {
+    Previsione p;
+    p.richiesti = n;
+    int trovati = 0;
+    // Newest first from D - 1; record 1 is the oldest there is, so the collection stops there.
+    for (long r = std::max(1L, d - 1); trovati < n && r >= 1; --r) {
+        const Estrazione e = OrdinaSestina(archivio.LeggiEstrazione(r));
+        for (int k = 1; k <= 6 && trovati < n; ++k) {
+            const int x = e.numeri[k];
+            if (x >= 1 && x <= 90 && p.numeriInGioco[x] == 0) {
+                p.numeriInGioco[x] = 1;
+                ++trovati;
+            }
+        }
+    }
+    for (int x = 1; x <= 90; ++x)
+        if (p.numeriInGioco[x] == 1) p.numeri.push_back(x);
+    p.testo = TestoPrevisione(p.numeri);
+
+    for (int k = 1; k <= kEstrazioniVerifica; ++k) {
+        p.ultimaVerificata = OrdinaSestina(archivio.LeggiEstrazione(d + k));
+        std::vector<int> presi;
+        for (int i = 1; i <= 6; ++i) {
+            const int x = p.ultimaVerificata.numeri[i];
+            if (x >= 1 && x <= 90 && p.numeriInGioco[x] == 1) presi.push_back(x);
+        }
+        if (static_cast<int>(presi.size()) >= kUsciteMinime) p.uscite.push_back(RigaUscita(k, p.ultimaVerificata, presi));
+    }
+    return p;
+}
+
+void RegistraPrevisione(StatoProgramma& stato, long d, const Previsione& previsione) {
+    stato.InizioPrevisione = d;
+    stato.UltimaRicerca.vincite = 0;
+    stato.UltimaRicerca.ritardoMassimo = 0;
+    stato.NumeriInGioco = previsione.numeriInGioco;
+    stato.ListaPrevisione.assign(1, 0);
+    stato.ListaPrevisione.insert(stato.ListaPrevisione.end(), previsione.numeri.begin(), previsione.numeri.end());
+    stato.EstrazioneCorrente.ImpostaNumeri(previsione.ultimaVerificata.numeri);
+}
+
+std::string MessaggioPrevisioneIncompleta(const Previsione& previsione, const std::string& dataD) {
+    const auto trovati = previsione.numeri.size();
+    return "PRIMA DELL'ESTRAZIONE DEL " + dataD + " L'ARCHIVIO HA SOLO " + std::to_string(trovati) +
+           " NUMERI DIVERSI:\nLA PREVISIONE NE CONTIENE " + std::to_string(trovati) + " INVECE DI " +
+           std::to_string(previsione.richiesti) + ".";
+}
+
+DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const std::string& etichettaDal,
+                                 const std::string& testoNumeri, const std::vector<std::string>& uscite) {
+    const std::string trattini(38, '_');
+    DocumentoStampa d("Previsione");
+    d.Riga("\x1bM");
+    d.Riga();
+    d.Riga("  STAMPA PREVISIONE SISTEMA ENALOTTO");
+    d.Riga(trattini);
+    d.Riga(" PREVISIONE DEL " + etichettaDal);
+    d.Riga(" TOTALE NUMERI " + testoNumeri);
+    d.Riga(trattini);
+    d.Riga("NUMERI IN GIOCO :");
+    // Nine numbers a line: the counter skips each multiple of ten as it ends a line.
+    std::string riga;
+    int contatore = 1;
+    for (int n = 1; n <= 90; ++n) {
+        if (numeriInGioco[static_cast<size_t>(n)] == 1) {
+            riga += (n < 10 ? " " : "") + TestoNumero(n) + " ";
+            ++contatore;
+        }
+        if (contatore % 10 == 0) {
+            d.Riga(riga);
+            riga.clear();
+            ++contatore;
+        }
+    }
+    d.Riga(riga);
+    d.Riga(trattini);
+    d.Riga(" USCITE :");
+    for (const std::string& u : uscite) d.Riga(u);
+    d.Riga(trattini);
+    return d;
+}
+
+bool ConsegnaAiSistemi(StatoProgramma& stato) {
+    if (stato.ListaPrevisione.size() < 2) return false;
+    const int k = static_cast<int>(std::min<size_t>(stato.ListaPrevisione.size() - 1, 90));
+    ConsegnaSistemiDati& c = stato.ConsegnaSistemi;
+    c.quantita = TestoNumero(k);
+    c.etichetta = TestoNumero(k) + stato.TestoCondiviso + " NUMERI    :   ";
+    for (int i = 1; i <= k; ++i) {
+        const int n = stato.ListaPrevisione[static_cast<size_t>(i)];
+        stato.NumeriSistema[static_cast<size_t>(i)] = n;
+        c.etichetta += DueCifre(n) + "   ";
+    }
+    return true;
+}
+
+}  // namespace numerello

@@ -1,0 +1,294 @@
+#include "systems/garanzia.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+
+#include "common/combinazioni.h"
+
+namespace numerello {
+
+namespace {
+
+// The columns over index numbers 0..v-1, and for each index the columns holding it.
+struct Indice {
+    std::vector<int> numeri;
+    std::vector<std::vector<int>> perNumero;
+    int colonne = 0;
+};
+
+Indice CostruisciIndice(const ColonneSistema& colonne) {
+    Indice ind;
+    std::array<int, 91> posizione{};
+    posizione.fill(-1);
+    for (const auto& c : colonne)
+        for (int n : c) posizione[static_cast<size_t>(n)] = 0;
+    for (int n = 1; n <= 90; ++n)
+        if (posizione[static_cast<size_t>(n)] == 0) {
+            posizione[static_cast<size_t>(n)] = static_cast<int>(ind.numeri.size());
+            ind.numeri.push_back(n);
+        }
+    ind.perNumero.resize(ind.numeri.size());
+    ind.colonne = static_cast<int>(colonne.size());
+    for (size_t c = 0; c < colonne.size(); ++c) {
+        std::array<bool, 91> visto{};
+        for (int n : colonne[c]) {
+            if (visto[static_cast<size_t>(n)]) continue;  // a number repeated in a column counts once
+            visto[static_cast<size_t>(n)] = true;
+            ind.perNumero[static_cast<size_t>(posizione[static_cast<size_t>(n)])].push_back(static_cast<int>(c));
+        }
+    }
+    return ind;
+}
+
+// Walks every set of 1..profondita of the v numbers once, in lexicographic order, keeping for
+// each column how many of the set's numbers it holds and a histogram of those counts, so the
+// best column's hits (the top of the histogram) are known at every set. Adding a number touches
+// only the columns that hold it; the deepest level only reads them.
+class Esploratore {
+public:
+    Esploratore(const Indice& ind, int profondita, const AvanzamentoLavoro& avanzamento)
+        : ind_(ind), v_(static_cast<int>(ind.numeri.size())), profondita_(profondita), avanzamento_(avanzamento),
+          conta_(static_cast<size_t>(ind.colonne), 0) {
+        istogramma_.fill(0);
+        istogramma_[0] = ind.colonne;
+        for (int d = 1; d <= profondita_; ++d) totale_ += static_cast<double>(Combinazioni(v_, d));
+    }
+
+    // visita(d, punti, elementi) for every d-set; false when the work was stopped.
+    template <class Visita>
+    bool Esplora(Visita&& visita) {
+        if (profondita_ < 1 || v_ < 1) return true;
+        return Scendi(1, 0, visita);
+    }
+
+private:
+    template <class Visita>
+    bool Scendi(int d, int inizio, Visita& visita) {
+        if (d == profondita_) {
+            const int top = top_;
+            for (int e = inizio; e < v_; ++e) {
+                int punti = top;
+                for (int c : ind_.perNumero[static_cast<size_t>(e)])
+                    if (conta_[static_cast<size_t>(c)] == top) {
+                        punti = top + 1;
+                        break;
+                    }
+                elementi_[static_cast<size_t>(d - 1)] = e;
+                visita(d, punti, elementi_.data());
+            }
+            nodi_ += v_ - inizio;
+            return Controlla();
+        }
+        for (int e = inizio; e < v_; ++e) {
+            elementi_[static_cast<size_t>(d - 1)] = e;
+            const int salvato = top_;
+            Aggiungi(e);
+            visita(d, top_, elementi_.data());
+            ++nodi_;
+            if (!Scendi(d + 1, e + 1, visita)) return false;
+            Togli(e);
+            top_ = salvato;
+        }
+        return true;
+    }
+
+    void Aggiungi(int e) {
+        for (int c : ind_.perNumero[static_cast<size_t>(e)]) {
+            const int h = conta_[static_cast<size_t>(c)]++;
+            --istogramma_[static_cast<size_t>(h)];
+            ++istogramma_[static_cast<size_t>(h + 1)];
+            top_ = std::max(top_, h + 1);
+        }
+    }
+    void Togli(int e) {
+        for (int c : ind_.perNumero[static_cast<size_t>(e)]) {
+            const int h = conta_[static_cast<size_t>(c)]--;
+            --istogramma_[static_cast<size_t>(h)];
+            ++istogramma_[static_cast<size_t>(h - 1)];
+        }
+    }
+    bool Controlla() {
+        if (!avanzamento_ || nodi_ < prossimo_) return true;
+        prossimo_ = nodi_ + (1 << 16);
+        return avanzamento_(static_cast<double>(nodi_) / totale_);
+    }
+
+    const Indice& ind_;
+    int v_;
+    int profondita_;
+    const AvanzamentoLavoro& avanzamento_;
+    std::vector<uint8_t> conta_;
+    std::array<int, 8> istogramma_{};
+    std::array<int, 7> elementi_{};
+    int top_ = 0;
+    long long nodi_ = 0;
+    long long prossimo_ = 0;
+    double totale_ = 0;
+};
+
+}  // namespace
+
+long long RigaGaranzia::Almeno(int t) const {
+    long long s = 0;
+    for (int h = std::max(t, 0); h <= 6; ++h) s += perPunti[static_cast<size_t>(h)];
+    return s;
+}
+
+int TabellaGaranzia::KMassimo() const { return std::min(6, V()); }
+
+ColonneSistema ColonneDelSistema(const SistemaCorrenteDati& sistema) {
+    ColonneSistema colonne;
+    if (sistema.dimensione <= 0) return colonne;
+    const size_t k = static_cast<size_t>(sistema.dimensione);
+    for (long c = 0; c < sistema.colonne; ++c) {
+        const size_t inizio = static_cast<size_t>(c) * k;
+        if (inizio + k > sistema.numeri.size()) break;
+        colonne.emplace_back(sistema.numeri.begin() + static_cast<long>(inizio),
+                             sistema.numeri.begin() + static_cast<long>(inizio + k));
+    }
+    return colonne;
+}
+
+std::string ProblemaColonne(const ColonneSistema& colonne) {
+    if (colonne.empty()) return "NESSUNA COLONNA DA VERIFICARE";
+    for (size_t c = 0; c < colonne.size(); ++c)
+        for (int n : colonne[c])
+            if (n < 1 || n > 90)
+                return "LA COLONNA " + std::to_string(c + 1) + " CONTIENE IL NUMERO " + std::to_string(n) +
+                       ", FUORI DA 1-90";
+    return "";
+}
+
+std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento) {
+    const Indice ind = CostruisciIndice(colonne);
+    TabellaGaranzia tab;
+    tab.numeri = ind.numeri;
+    tab.colonne = static_cast<long>(colonne.size());
+    const int kMax = tab.KMassimo();
+    Esploratore esploratore(ind, kMax, avanzamento);
+    const bool finito = esploratore.Esplora([&](int d, int punti, const int*) {
+        ++tab.righe[static_cast<size_t>(d)].perPunti[static_cast<size_t>(std::min(punti, 6))];
+    });
+    if (!finito) return std::nullopt;
+    for (int k = 0; k <= 6; ++k) {
+        RigaGaranzia& r = tab.righe[static_cast<size_t>(k)];
+        r.k = k;
+        r.casi = k <= kMax ? Combinazioni(tab.V(), k) : 0;
+        if (k < 2 || r.casi == 0) {
+            r.perPunti.fill(0);
+            continue;
+        }
+        r.peggiore = 7;
+        for (int h = 0; h <= 6; ++h)
+            if (r.perPunti[static_cast<size_t>(h)] > 0) {
+                r.peggiore = std::min(r.peggiore, h);
+                r.migliore = h;
+            }
+    }
+    return tab;
+}
+
+std::optional<InsiemiScoperti> TrovaScoperti(const ColonneSistema& colonne, int t, int k, std::size_t limite,
+                                             const AvanzamentoLavoro& avanzamento) {
+    const Indice ind = CostruisciIndice(colonne);
+    InsiemiScoperti esito;
+    if (k < 1 || k > std::min(6, static_cast<int>(ind.numeri.size()))) return esito;
+    Esploratore esploratore(ind, k, avanzamento);
+    const bool finito = esploratore.Esplora([&](int d, int punti, const int* elementi) {
+        if (d != k || punti >= t) return;
+        ++esito.totale;
+        if (esito.insiemi.size() >= limite) return;
+        std::vector<int> insieme;
+        for (int i = 0; i < k; ++i) insieme.push_back(ind.numeri[static_cast<size_t>(elementi[i])]);
+        esito.insiemi.push_back(std::move(insieme));
+    });
+    if (!finito) return std::nullopt;
+    return esito;
+}
+
+std::string TestoQuota(long long parte, long long tutto) {
+    if (tutto <= 0 || parte <= 0) return "0%";
+    if (parte >= tutto) return "100%";
+    const double p = 100.0 * static_cast<double>(parte) / static_cast<double>(tutto);
+    if (p >= 9.95) return std::to_string(std::min(99L, std::lround(p))) + "%";
+    if (p < 0.05) return "<0,1%";
+    const long decimi = std::lround(p * 10);
+    std::string testo = std::to_string(decimi / 10);
+    if (decimi % 10) {
+        testo += ',';
+        testo += static_cast<char>('0' + decimi % 10);
+    }
+    testo += '%';
+    return testo;
+}
+
+std::string EnunciatoGaranzia(const TabellaGaranzia& tab) {
+    const int kMax = tab.KMassimo();
+    if (kMax < 2) return "garanzia: nessuna (meno di due numeri)";
+    const auto testo = [](int t, int k) { return std::to_string(t) + " se " + std::to_string(k); };
+    // "t se k" also says "t se k+1" and "t-1 se k-1": of each t only the fewest winners k that
+    // guarantee it are worth saying, and only when its slack k - t beats every stronger line.
+    std::vector<std::string> garanzie;
+    int scartoMinimo = 99;
+    for (int t = 6; t >= 2; --t) {
+        int kMinimo = 0;
+        for (int k = t; k <= kMax && !kMinimo; ++k)
+            if (tab.righe[static_cast<size_t>(k)].peggiore >= t) kMinimo = k;
+        if (!kMinimo || kMinimo - t >= scartoMinimo) continue;
+        scartoMinimo = kMinimo - t;
+        garanzie.push_back(testo(t, kMinimo));
+    }
+    const RigaGaranzia& alto = tab.righe[static_cast<size_t>(kMax)];
+    std::vector<std::string> quote;
+    for (int t = std::max(2, alto.peggiore + 1); t <= kMax; ++t) {
+        const long long n = alto.Almeno(t);
+        if (n > 0) quote.push_back(testo(t, kMax) + " nel " + TestoQuota(n, alto.casi));
+    }
+    std::string frase = "garanzia: ";
+    std::vector<std::string> prima;
+    if (garanzie.empty())
+        prima.push_back("nessuna");
+    else
+        prima.push_back(garanzie.front());
+    prima.insert(prima.end(), quote.begin(), quote.end());
+    for (size_t i = 0; i < prima.size(); ++i) {
+        if (i) frase += ", ";
+        frase += prima[i];
+    }
+    for (size_t i = 1; i < garanzie.size(); ++i) {
+        frase += i == 1 ? "; " : ", ";
+        frase += garanzie[i];
+    }
+    return frase;
+}
+
+std::vector<std::string> RigheTabellaGaranzia(const TabellaGaranzia& tab) {
+    std::vector<std::string> righe;
+    char riga[160];
+    std::snprintf(riga, sizeof riga, "SISTEMA DI %d NUMERI IN %ld COLONNE", tab.V(), tab.colonne);
+    righe.emplace_back(riga);
+    righe.emplace_back("VINCENTI     CASI  PEGGIORE MIGLIORE   ALMENO 2  ALMENO 3  ALMENO 4  ALMENO 5  ALMENO 6");
+    for (int k = 2; k <= tab.KMassimo(); ++k) {
+        const RigaGaranzia& r = tab.righe[static_cast<size_t>(k)];
+        std::string testo;
+        std::snprintf(riga, sizeof riga, "   se %d %10lld %9d %8d", k, r.casi, r.peggiore, r.migliore);
+        testo = riga;
+        for (int t = 2; t <= 6; ++t) {
+            std::snprintf(riga, sizeof riga, " %9s", t <= k ? TestoQuota(r.Almeno(t), r.casi).c_str() : "-");
+            testo += riga;
+        }
+        righe.push_back(testo);
+    }
+    righe.push_back(EnunciatoGaranzia(tab));
+    return righe;
+}
+
+bool Garantisce(const TabellaGaranzia& tab, int t, int m) {
+    if (m < 2 || m > 6 || t < 0 || t > m) return false;
+    const RigaGaranzia& r = tab.righe[static_cast<size_t>(m)];
+    return r.casi == 0 || r.peggiore >= t;
+}
+
+}  // namespace numerello

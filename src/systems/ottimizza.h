@@ -1,0 +1,53 @@
+#pragma once
+// A system as small as can be found for a guarantee "t se m": whenever m of the six winners are
+// among the v numbers played, some column holds t of them. A greedy start, then a local search
+// that drops a column whenever every case is covered and moves one number of one column at a
+// time to cover again what the dropped column covered. The best system found is kept; the work
+// stops at the time limit, at the wanted size, at the lower bound, or when asked to.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "systems/garanzia.h"
+
+namespace numerello {
+
+struct RichiestaOttimizza {
+    int v = 0;                // the numbers are the positions 1..v
+    int t = 3;                // hits guaranteed...
+    int m = 6;                // ...when m winners are among the v numbers (t <= m <= 6)
+    double secondi = 60;      // time limit
+    long obiettivo = 0;       // stop as soon as a system of this many columns is found (0: none)
+    uint64_t seme = 1;        // the same seed gives the same search
+};
+
+struct RisultatoOttimizza {
+    ColonneSistema colonne;   // positions 1..v, each column ascending, columns in order
+    long iniziale = 0;        // columns of the greedy start
+    long limiteInferiore = 0; // no system can be smaller (1 when nothing better is known)
+    double secondi = 0;
+    bool annullato = false;   // stopped by the player (the best system so far is still given)
+    // The exact table of the result, computed from scratch: the proof that it holds.
+    std::optional<TabellaGaranzia> tabella;
+    bool Verificato(int t, int m) const { return tabella && Garantisce(*tabella, t, m); }
+};
+
+// Called now and then with the share of the time limit spent and the smallest size found so far;
+// returning false stops the search.
+using AvanzamentoOttimizza = std::function<bool(double quota, long migliore)>;
+
+// Why this request cannot be searched ("" when it can), as a message for the player.
+std::string ProblemaOttimizza(const RichiestaOttimizza& richiesta);
+
+// The search; the request must pass ProblemaOttimizza.
+RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento = {});
+
+// Columns of six on v numbers that cover every t-set need at least this many (Schonheim); for
+// m > t, a bound from covering the m-sets one column at a time.
+long LimiteInferiore(int v, int t, int m);
+
+// Columns given as numbers, written over positions 1..v of the numbers played (ascending).
+ColonneSistema ColonneSuNumeri(const ColonneSistema& posizioni, const std::vector<int>& numeri);
+
+}  // namespace numerello
