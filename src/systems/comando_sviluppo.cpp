@@ -34,9 +34,8 @@ std::optional<std::string> MessaggioFineSviluppo(const RisultatoSviluppo& risult
         case EsitoSviluppo::Eccessive:
             return std::string(kCombinazioniEccessive);
         case EsitoSviluppo::Annullato:
-            return "SVILUPPO INTERROTTO: LE " + std::to_string(risultato.colonne.size()) +
-                   " COLONNE GIA' CREATE RESTANO NELLA GRIGLIA, MA IL SISTEMA NON E' COMPLETO E NON DIVENTA IL "
-                   "SISTEMA CORRENTE";
+            return "SVILUPPO INTERROTTO ! NELLA GRIGLIA RESTANO LE " + std::to_string(risultato.colonne.size()) +
+                   " COLONNE CREATE FIN QUI, MA IL SISTEMA NON E' COMPLETO";
         default:
             return std::nullopt;
     }

@@ -30,7 +30,7 @@ void StampaSviluppo::StampaNumeri(const std::array<int, 91>& numeri, int n) {
 }
 
 void StampaSviluppo::StampaColonna(const std::array<int, 7>& x, long k) {
-    for (int i = 1; i <= 6; ++i) inCorso_ += " " + DueCifre(x[static_cast<size_t>(i)]);
+    for (int i = 1; i <= 6; ++i) inCorso_.append(1, ' ').append(DueCifre(x[static_cast<size_t>(i)]));
     if (k % 3 != 0) {
         inCorso_ += " | ";
     } else {

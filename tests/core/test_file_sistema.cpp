@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "archivio_prova.h"
 #include "systems/file_sistema_sviluppato.h"
@@ -188,4 +189,38 @@ TEST(StampeSistemi, SviluppoELoadPrintouts) {
     c.dimensione = 3;
     c.numeri = {5, 12, 33};
     EXPECT_EQ(StampaCaricamento(c).Righe(), (std::vector<std::string>{"", " 5    12   33  "}));
+}
+
+// Damaged copies of a good file: the reader never fails badly, and whatever it accepts it can
+// write back and read again to the same system.
+TEST(FileSistema, CopieGuasteNonRomponoIlLettore) {
+    FileSistemaSviluppato s = SeiNumeri();
+    s.colonne = 3;
+    s.numeri = {1, 2, 3, 4, 5, 6, 10, 20, 30, 40, 50, 60, 7, 8, 9, 11, 12, 90};
+    const std::string buono = ComponiFileSistema(s);
+    std::mt19937 caso(11);
+    const char alfabeto[] = "0123456789\r\n,\" -.x\xe0";
+    for (int prova = 0; prova < 3000; ++prova) {
+        std::string b = buono;
+        const int ritocchi = 1 + static_cast<int>(caso() % 4);
+        for (int k = 0; k < ritocchi && !b.empty(); ++k) {
+            const size_t i = caso() % b.size();
+            switch (caso() % 3) {
+                case 0: b[i] = alfabeto[caso() % (sizeof alfabeto - 1)]; break;
+                case 1: b.erase(i, 1 + caso() % 8); break;
+                default: b.insert(i, 1, alfabeto[caso() % (sizeof alfabeto - 1)]); break;
+            }
+        }
+        const auto l = LeggiFileSistema(b);
+        if (!l.sistema) {
+            EXPECT_FALSE(l.errore.empty());
+            EXPECT_GE(l.riga, 1);
+            continue;
+        }
+        EXPECT_EQ(l.sistema->numeri.size(), static_cast<size_t>(l.sistema->colonne * l.sistema->dimensione));
+        const auto di_nuovo = LeggiFileSistema(ComponiFileSistema(*l.sistema));
+        ASSERT_TRUE(di_nuovo.sistema) << di_nuovo.errore;
+        EXPECT_EQ(di_nuovo.sistema->numeri, l.sistema->numeri);
+        EXPECT_EQ(di_nuovo.sistema->commenti, l.sistema->commenti);
+    }
 }

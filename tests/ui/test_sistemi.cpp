@@ -148,6 +148,13 @@ void TestSistemi::AperturaControlliAlLoroPosto() {
     QVERIFY(grid2->Testo(31, 0).isEmpty());
     QVERIFY(!finestra.findChild<QCheckBox*>(QStringLiteral("CheckBoxGruppi"))->isChecked());
 
+    // Only ESCI closes the window.
+    finestra.show();
+    QTest::keyClick(&finestra, Qt::Key_Escape);
+    QVERIFY(finestra.isVisible());
+    finestra.findChild<QPushButton*>(QStringLiteral("CommandButton4"))->click();
+    QVERIFY(!finestra.isVisible());
+
     // An empty archive: no draw is picked.
     Banco vuoto(0);
     QCOMPARE(vuoto.amb.stato.EstrazioneCorrente.record, 0L);

@@ -43,6 +43,10 @@ public:
     void MostraPagina(int indice);
     int GaranziaScelta() const { return garanzia_; }
 
+protected:
+    // The window closes only through ESCI: the Escape key does nothing.
+    void reject() override {}
+
 private:
     QWidget* CreaPaginaSistema(QWidget* schede);
     QWidget* CreaPaginaCondizioni(QWidget* schede);

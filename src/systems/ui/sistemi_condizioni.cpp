@@ -150,7 +150,7 @@ void Sistemi::PreparaGriglia2() {
         grid2_->ImpostaLarghezzaColonna(c, 270);
         grid2_->ImpostaAllineamentoColonna(c, Qt::AlignCenter);
     }
-    for (int r = 0; r < 35; ++r) grid2_->ImpostaAltezzaRiga(r, 250);
+    for (int r = 0; r <= 10; ++r) grid2_->ImpostaAltezzaRiga(r, 250);
     attivaGruppi_->setChecked(false);
 }
 
