@@ -6,11 +6,13 @@
 #include "common/cp1252.h"
 #include "common/testo_numeri.h"
 #include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
 
 namespace numerello {
 
 namespace {
 constexpr const char* kTitoloAttenzione = "ATTENZIONE !!!";
+constexpr const char* kFiltroSistemi = "Sistemi sviluppati (*.SSI)";
 
 std::string IntestazioneNumeri(long q) { return "IMMETTI " + TestoNumero(q) + " NUMERI DA GIOCARE"; }
 
@@ -158,6 +160,40 @@ void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, Siste
     AggiungiColonneECommenti(stato.SistemaCorrente, presenti.schermo.lista,
                              presenti.stampaAttiva ? &documento : nullptr, true);
     if (presenti.stampaAttiva) stampante.Stampa(documento);
+}
+
+EsitoPresenti CaricaSistemaDaFile(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
+                                  Stampante& stampante) {
+    const auto percorso = dialoghi.ApriFile("CARICA UN SISTEMA", kFiltroSistemi, stato.cartellaProgramma);
+    if (!percorso || percorso->filename() == "*.SSI") return EsitoPresenti::Annullato;
+    LetturaFileSistema lettura = CaricaFileSistema(*percorso);
+    if (!lettura.sistema) {
+        dialoghi.Messaggio("IL FILE " + percorso->filename().string() + " NON SI PUO' CARICARE.\n" + lettura.errore +
+                               "\nIL SISTEMA ATTUALE NON E' STATO TOCCATO.",
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return EsitoPresenti::Rifiutato;
+    }
+    MostraSistemaCaricato(stato, presenti, std::move(*lettura.sistema), stampante);
+    return EsitoPresenti::Caricato;
+}
+
+bool SalvaSistemaSuFile(StatoProgramma& stato, Dialoghi& dialoghi) {
+    const SistemaCorrenteDati& s = stato.SistemaCorrente;
+    if (s.colonne < 1 || s.dimensione < 1 ||
+        s.numeri.size() < static_cast<size_t>(s.colonne) * static_cast<size_t>(s.dimensione)) {
+        dialoghi.Messaggio("NON C'E' NESSUN SISTEMA DA SALVARE: CARICALO PRIMA CON SISTEMA O CARICA",
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return false;
+    }
+    auto percorso = dialoghi.SalvaFile("SALVA IL SISTEMA", kFiltroSistemi, stato.cartellaProgramma / "*.SSI");
+    if (!percorso || percorso->filename() == "*.SSI") return false;
+    if (!percorso->has_extension()) percorso->replace_extension(".SSI");
+    if (const auto errore = SalvaFileSistema(*percorso, s)) {
+        dialoghi.Messaggio(*errore + "\nIL FILE CHE C'ERA (SE C'ERA) E' RIMASTO COM'ERA.", kTitoloAttenzione,
+                           IconaMessaggio::Errore);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace numerello

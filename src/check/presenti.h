@@ -62,4 +62,15 @@ EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& pres
 void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, SistemaCorrenteDati sistema,
                            Stampante& stampante);
 
+// "CARICA": a developed-system file chosen in the open dialog becomes the current system and is
+// shown (see MostraSistemaCaricato). A cancelled dialog does nothing; a file that cannot be read
+// is told with its faulty line and changes nothing.
+EsitoPresenti CaricaSistemaDaFile(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
+                                  Stampante& stampante);
+
+// "SALVA": the current system written to the file chosen in the save dialog (".SSI" added when the
+// name has no extension), replacing it. Without a system to save the user is told and nothing is
+// asked; a failed write is told and leaves the old file as it was. True when written.
+bool SalvaSistemaSuFile(StatoProgramma& stato, Dialoghi& dialoghi);
+
 }  // namespace numerello

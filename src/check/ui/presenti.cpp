@@ -175,8 +175,16 @@ void Presenti::Sistema() {
         Mostra();
 }
 
-void Presenti::Carica() { contesto_.suoni.Click(); }
+void Presenti::Carica() {
+    contesto_.suoni.Click();
+    if (CaricaSistemaDaFile(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante) ==
+        EsitoPresenti::Caricato)
+        Mostra();
+}
 
-void Presenti::Salva() { contesto_.suoni.Click(); }
+void Presenti::Salva() {
+    contesto_.suoni.Click();
+    SalvaSistemaSuFile(contesto_.stato, contesto_.dialoghi);
+}
 
 }  // namespace numerello
