@@ -4,6 +4,7 @@
 
 #include "app/ui/setup.h"
 #include "slips/ui/schedine.h"
+#include "systems/ui/verifica.h"
 
 namespace numerello {
 
@@ -26,7 +27,11 @@ void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne
     finestra.exec();
 }
 
-void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriVerifica(QWidget* genitore) {
+    Verifica finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriStorico(QWidget* genitore) { (void)genitore; }
 
