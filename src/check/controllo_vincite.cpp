@@ -24,12 +24,11 @@ ConteggiVincite& ConteggiVincite::operator+=(const ConteggiVincite& altri) {
     return *this;
 }
 
-ColonnaVincente ConfrontaColonna(const int* numeri, int k, const NumeriEstrazione& estrazione) {
+ColonnaVincente ConfrontaColonna(std::span<const int> colonna, const NumeriEstrazione& estrazione) {
     ColonnaVincente c;
     const int jolly = estrazione[7];
     bool haJolly = false;
-    for (int i = 0; i < k; ++i) {
-        const int n = numeri[i];
+    for (const int n : colonna) {
         if (!Giocabile(n)) continue;
         bool estratto = false;
         for (int p = 1; p <= 6; ++p) {
@@ -46,6 +45,19 @@ ColonnaVincente ConfrontaColonna(const int* numeri, int k, const NumeriEstrazion
         c.numeroJolly = jolly;
     }
     return c;
+}
+
+ColonneControllo::ColonneControllo(const SistemaCorrenteDati& sistema) : numeri_(sistema.numeri) {
+    if (sistema.dimensione <= 0 || sistema.colonne <= 0) return;
+    k_ = sistema.dimensione;
+    const long presenti = static_cast<long>(numeri_.size());
+    quante_ = std::min(sistema.colonne, (presenti + k_ - 1) / k_);
+}
+
+std::span<const int> ColonneControllo::Colonna(long c) const {
+    const long inizio = c * k_;
+    const long fine = std::min(inizio + k_, static_cast<long>(numeri_.size()));
+    return std::span<const int>(numeri_).subspan(static_cast<size_t>(inizio), static_cast<size_t>(fine - inizio));
 }
 
 int Categoria(int trovati, bool jolly) {
@@ -66,22 +78,13 @@ void Conta(ConteggiVincite& conteggi, int categoria, long quante) {
 
 EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const NumeriEstrazione& estrazione) {
     EsitoControllo esito;
-    const long k = sistema.dimensione;
-    if (k <= 0 || sistema.colonne <= 0) return esito;
-    const long presenti = static_cast<long>(sistema.numeri.size());
-    const long colonne = std::min(sistema.colonne, (presenti + k - 1) / k);
-    std::vector<int> colonna(static_cast<size_t>(k));
-    for (long c = 1; c <= colonne; ++c) {
-        // The last column of a short sequence has empty places (0) past its end.
-        for (long i = 0; i < k; ++i) {
-            const long indice = (c - 1) * k + i;
-            colonna[static_cast<size_t>(i)] = indice < presenti ? sistema.numeri[static_cast<size_t>(indice)] : 0;
-        }
-        ColonnaVincente v = ConfrontaColonna(colonna.data(), static_cast<int>(k), estrazione);
+    const ColonneControllo colonne(sistema);
+    for (long c = 0; c < colonne.Quante(); ++c) {
+        ColonnaVincente v = ConfrontaColonna(colonne.Colonna(c), estrazione);
         const int trovati = static_cast<int>(v.trovati.size());
         Conta(esito.conteggi, Categoria(trovati, v.jolly));
         if (trovati >= 3) {
-            v.colonna = c;
+            v.colonna = c + 1;
             esito.colonne.push_back(std::move(v));
         }
     }

@@ -2,6 +2,7 @@
 // The win check: every column of the current system against one draw, counting the columns that hit
 // three, four, five, five plus the Jolly and six numbers, with one line for each winning column.
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,20 +43,34 @@ struct EsitoControllo {
     std::vector<ColonnaVincente> colonne;
 };
 
-// Matches of one column of k numbers against the six drawn numbers (positions 1-6 of draw). Each
-// number of the column is compared with the six in turn and every equality counts, as the check
-// has always counted. Numbers outside 1..90 (the empty places of a short system, a blank draw)
-// match nothing. The column is a five plus the Jolly when exactly five match and another of its
-// numbers is the Jolly, wherever the Jolly stands in the column.
-ColonnaVincente ConfrontaColonna(const int* numeri, int k, const NumeriEstrazione& estrazione);
+// Matches of one column against the six drawn numbers (positions 1-6 of draw). Each number of the
+// column is compared with the six in turn and every equality counts, as the check has always
+// counted. Numbers outside 1..90 (a blank draw) match nothing. The column is a five plus the Jolly
+// when exactly five match and another of its numbers is the Jolly, wherever the Jolly stands in it.
+ColonnaVincente ConfrontaColonna(std::span<const int> colonna, const NumeriEstrazione& estrazione);
+
+// The columns of a system as the check reads them: C columns of K numbers from the one sequence. A
+// sequence shorter than C times K leaves its last column short (the missing places match nothing)
+// and no columns after it.
+class ColonneControllo {
+public:
+    explicit ColonneControllo(const SistemaCorrenteDati& sistema);
+    long Quante() const { return quante_; }
+    // Column c, counted from 0.
+    std::span<const int> Colonna(long c) const;
+
+private:
+    const std::vector<int>& numeri_;
+    long k_ = 0;
+    long quante_ = 0;
+};
 
 // How a column's matches are counted: 3, 4, 5, 6 as such, a five with the Jolly as 7, others 0.
 constexpr int kCinquePiuUno = 7;
 int Categoria(int trovati, bool jolly);
 void Conta(ConteggiVincite& conteggi, int categoria, long quante = 1);
 
-// Checks the C columns of K numbers of the system against the draw. The columns that lie wholly
-// past the end of a short number sequence have no numbers and hit nothing.
+// Checks the columns of the system against the draw.
 EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const NumeriEstrazione& estrazione);
 
 // The list line of a winning column: "000003    10 20 30 40 50 60 Jolly ".

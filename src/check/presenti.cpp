@@ -25,7 +25,7 @@ void AggiungiColonneECommenti(const SistemaCorrenteDati& s, std::vector<std::str
         if (stampa) stampa->Riga(riga.substr(4));
     }
     lista.emplace_back();
-    for (int n = 1; n <= kCommentiMatrice; ++n) lista.push_back(Cp1252InUtf8(s.commenti[static_cast<size_t>(n)]));
+    for (int n = 1; n <= kCommentiMatrice; ++n) lista.push_back(s.commenti[static_cast<size_t>(n)]);
 }
 
 // The chosen matrix, or the reason it cannot be played (already told to the user).
@@ -50,7 +50,9 @@ SistemaCorrenteDati SistemaDaMatrice(const MatriceSistema& m, std::vector<int> n
     s.colonne = m.colonne;
     s.dimensione = static_cast<int>(m.dimensione);
     s.numeri = std::move(numeri);
-    for (int n = 1; n <= kCommentiMatrice; ++n) s.commenti[static_cast<size_t>(n)] = m.commenti[static_cast<size_t>(n)];
+    // The current system keeps its comments as UTF-8, like every system the program loads.
+    for (int n = 1; n <= kCommentiMatrice; ++n)
+        s.commenti[static_cast<size_t>(n)] = Cp1252InUtf8(m.commenti[static_cast<size_t>(n)]);
     return s;
 }
 }  // namespace
@@ -76,7 +78,7 @@ std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record) 
 }
 
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
-                                     Stampante& stampante) {
+                                     Stampante& stampante, const std::function<void()>& aggiorna) {
     const std::optional<MatriceSistema> m = MatriceScelta(stato, dialoghi);
     if (!m) return EsitoPresenti::Rifiutato;
 
@@ -84,6 +86,7 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
     schermo.lista.clear();
     schermo.numeri = " NUMERI DEL SISTEMA\n\n";
     schermo.intestazione = IntestazioneNumeri(m->quantita);
+    if (aggiorna) aggiorna();
     DocumentoStampa documento;
     if (presenti.stampaAttiva) documento.Riga();
 

@@ -27,29 +27,6 @@ bool EstrazioneRegolare(const NumeriEstrazione& n) {
     return !Giocabile(n[7]) || !visto[n[7]];
 }
 
-// The columns of the system as the win check reads them: C columns of K places, empty places (0)
-// past the end of a short sequence, columns wholly past the end left out.
-struct Colonne {
-    long quante = 0;
-    int k = 0;
-    const SistemaCorrenteDati& sistema;
-
-    explicit Colonne(const SistemaCorrenteDati& s) : sistema(s) {
-        if (s.dimensione <= 0 || s.colonne <= 0) return;
-        k = s.dimensione;
-        const long presenti = static_cast<long>(s.numeri.size());
-        quante = std::min(s.colonne, (presenti + k - 1) / k);
-    }
-    void Leggi(long c, std::vector<int>& colonna) const {
-        colonna.resize(static_cast<size_t>(k));
-        const long presenti = static_cast<long>(sistema.numeri.size());
-        for (long i = 0; i < k; ++i) {
-            const long indice = c * k + i;
-            colonna[static_cast<size_t>(i)] = indice < presenti ? sistema.numeri[static_cast<size_t>(indice)] : 0;
-        }
-    }
-};
-
 void Registra(RisultatoStorico& r, size_t d, long c, ColonnaVincente v) {
     const int categoria = Categoria(static_cast<int>(v.trovati.size()), v.jolly);
     Conta(r.estrazioni[d].conteggi, categoria);
@@ -108,11 +85,10 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
             if (Giocabile(n[p])) presenze[static_cast<size_t>(n[p]) * parole + d / 64] |= std::uint64_t{1} << (d % 64);
     }
 
-    const Colonne colonne(sistema);
-    std::vector<int> colonna;
+    const ColonneControllo colonne(sistema);
     std::vector<const std::uint64_t*> righe;
-    for (long c = 0; c < colonne.quante; ++c) {
-        colonne.Leggi(c, colonna);
+    for (long c = 0; c < colonne.Quante(); ++c) {
+        const std::span<const int> colonna = colonne.Colonna(c);
         std::array<bool, 91> nellaColonna{};
         bool doppi = false;
         righe.clear();
@@ -125,10 +101,10 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
         if (doppi) {
             // A number twice in a column counts twice, as in the win check: that column goes the slow way.
             for (size_t d = 0; d < estrazioni.size(); ++d)
-                Registra(r, d, c, ConfrontaColonna(colonna.data(), colonne.k, estrazioni[d].numeri));
+                Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri));
             continue;
         }
-        for (size_t d : irregolari) Registra(r, d, c, ConfrontaColonna(colonna.data(), colonne.k, estrazioni[d].numeri));
+        for (size_t d : irregolari) Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri));
 
         // The matches of the column in 64 draws at a time, as three bit planes of a counter (a
         // column of distinct numbers meets at most the six of a regular draw).
@@ -152,7 +128,7 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
                 // The few fives and sixes (a five may be one with the Jolly) get their count and
                 // their line from the win check itself.
                 if (trovati >= 5)
-                    Registra(r, d, c, ConfrontaColonna(colonna.data(), colonne.k, estrazioni[d].numeri));
+                    Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri));
                 else
                     Conta(r.estrazioni[d].conteggi, trovati);
             }
@@ -184,11 +160,21 @@ StoricoDaArchivio StoricoArchivio(const std::filesystem::path& cartellaProgramma
     return s;
 }
 
+long TotaleArchivio(const std::filesystem::path& cartellaProgramma) {
+    ArchivioEstrazioni archivio(cartellaProgramma);
+    return archivio.Apri() == EsitoArchivio::Ok ? archivio.Totale() : 0;
+}
+
 std::string NumeriStorico(const Estrazione& estrazione) {
     const NumeriEstrazione n = OrdinaSestina(estrazione.numeri);
     std::string s;
     for (int p = 1; p <= 6; ++p) s += DueCifre(n[p]) + " ";
     return s + "J" + DueCifre(n[7]);
+}
+
+std::string RigaMaggiore(const RisultatoStorico& r, const VincitaMaggiore& v) {
+    const Estrazione& e = r.estrazioni[v.indice].estrazione;
+    return TestoData(e) + "  " + NumeriStorico(e) + "   " + RigaControllo(v.colonna);
 }
 
 std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
@@ -212,10 +198,7 @@ std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
 
     righe.push_back("VINCITE DI CINQUE O PIU'");
     if (r.maggiori.empty()) righe.push_back("  nessuna");
-    for (const auto& v : r.maggiori) {
-        const auto& e = r.estrazioni[v.indice].estrazione;
-        righe.push_back("  " + TestoData(e) + "  " + NumeriStorico(e) + "   " + RigaControllo(v.colonna));
-    }
+    for (const auto& v : r.maggiori) righe.push_back("  " + RigaMaggiore(r, v));
     righe.push_back("");
 
     righe.push_back("ESTRAZIONI CON VINCITE");

@@ -52,11 +52,17 @@ struct StoricoDaArchivio {
 StoricoDaArchivio StoricoArchivio(const std::filesystem::path& cartellaProgramma, const SistemaCorrenteDati& sistema,
                                   const FinestraAnalisi& finestra);
 
+// The records the archive holds (0 when it cannot be opened), for the range bars.
+long TotaleArchivio(const std::filesystem::path& cartellaProgramma);
+
 // The report as lines of plain text: the system, the range, the totals, the draws with five or better
 // and the draws with at least one win.
 std::vector<std::string> RigheStorico(const RisultatoStorico& risultato);
 std::string TestoStorico(const RisultatoStorico& risultato);
 DocumentoStampa StampaStorico(const RisultatoStorico& risultato);
+
+// The line of a big win: the draw's date and numbers, then the column's line of the win check.
+std::string RigaMaggiore(const RisultatoStorico& risultato, const VincitaMaggiore& vincita);
 
 // Every draw of the range as a table for the clipboard: one row per draw, cells separated by tabs,
 // rows ended by CR LF, a heading row first.

@@ -92,6 +92,11 @@ TEST(ControlloVincite, SistemaVuotoOCortoNonContaNulla) {
     EXPECT_EQ(esito.conteggi, (ConteggiVincite{.tre = 1, .quattro = 1}));
     EXPECT_EQ(ControllaVincite(corto, D({0, 0, 0, 0, 0, 0, 0, 0})).conteggi, ConteggiVincite{});
 
+    // An absurd column size: the numbers there make one short column.
+    corto.dimensione = 2'000'000'000;
+    corto.numeri = {10, 20, 30, 1, 2, 3, 40};
+    EXPECT_EQ(ControllaVincite(corto, kEstrazione).conteggi, (ConteggiVincite{.quattro = 1}));
+
     corto.dimensione = 0;
     EXPECT_EQ(ControllaVincite(corto, kEstrazione).conteggi, ConteggiVincite{});
 }

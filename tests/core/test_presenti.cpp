@@ -18,7 +18,7 @@ struct Banco {
 
     Banco() {
         ScriviFile(CartellaLibreria(cartella.Percorso()) / "10N00306.SIS",
-                   Matrice(10, 3, 6, kPosizioni10N00306, {"COMMENTO UNO", "", "TRE"}));
+                   Matrice(10, 3, 6, kPosizioni10N00306, {"COMMENTO UNO", "", "TRE \xe0"}));
         stato.MatriceScelta = "10N00306.SIS";
         // A current system that a refused or cancelled command must leave alone.
         stato.SistemaCorrente.quantita = 6;
@@ -48,7 +48,7 @@ TEST(Presenti, SistemaGiocaLaMatriceConINumeriDigitati) {
     ASSERT_EQ(b.Sistema(), EsitoPresenti::Caricato);
     std::vector<std::string> attesa = {""};
     attesa.insert(attesa.end(), kColonne.begin(), kColonne.end());
-    attesa.insert(attesa.end(), {"", "COMMENTO UNO", "", "TRE", "", "", "", "", "", "", ""});
+    attesa.insert(attesa.end(), {"", "COMMENTO UNO", "", "TRE \u00e0", "", "", "", "", "", "", ""});
     EXPECT_EQ(b.presenti.schermo.lista, attesa);
     EXPECT_EQ(b.presenti.schermo.intestazione, "IMMETTI  10 NUMERI DA GIOCARE");
     EXPECT_EQ(b.presenti.schermo.numeri, " NUMERI DEL SISTEMA\n\n5 - 9 - 14 - 22 - 31 - 40 - 47 - 53 - 68 - 90 - ");
@@ -58,6 +58,7 @@ TEST(Presenti, SistemaGiocaLaMatriceConINumeriDigitati) {
     EXPECT_EQ(s.dimensione, 6);
     EXPECT_EQ(s.numeri, (std::vector<int>{5, 9, 14, 22, 31, 40, 31, 40, 47, 53, 68, 90, 5, 9, 14, 53, 68, 90}));
     EXPECT_EQ(s.commenti[1], "COMMENTO UNO");
+    EXPECT_EQ(s.commenti[3], "TRE \u00e0");  // the file's windows-1252 byte, kept as UTF-8
     EXPECT_EQ(b.stato.NumeriDaGiocare[10], 90);
     EXPECT_TRUE(b.stampante.documenti.empty());
     EXPECT_EQ(b.dialoghi.domande[0].titolo, "IMMETTI I NUMERI ");

@@ -3,23 +3,44 @@
 #include <QWidget>
 
 #include "app/ui/setup.h"
+#include "check/ui/controllo.h"
+#include "check/ui/storico.h"
+#include "check/ui/presenti.h"
+#include "library/ui/archivio.h"
 #include "slips/ui/schedine.h"
+#include "systems/ui/sistemi.h"
 #include "systems/ui/verifica.h"
 
 namespace numerello {
 
 // Each window is built when asked for and lives while it is shown.
 
-void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { (void)genitore; }
-
-void NavigatoreProgramma::ApriArchivio(QWidget* genitore) { (void)genitore; }
-
-void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
-    (void)genitore;
-    (void)modoPrevisione;
+void NavigatoreProgramma::ApriSistemi(QWidget* genitore) {
+    Sistemi finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
 }
 
-void NavigatoreProgramma::ApriControllo(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriArchivio(QWidget* genitore) {
+    Archivio finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
+
+void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
+    // Forecast mode lasts as long as the window.
+    contesto_.stato.ModoPrevisione = modoPrevisione;
+    Presenti finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+    contesto_.stato.ModoPrevisione = false;
+}
+
+void NavigatoreProgramma::ApriControllo(QWidget* genitore) {
+    Controllo finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
     Schedine finestra(contesto_, *this, std::move(colonne), genitore);
@@ -33,6 +54,10 @@ void NavigatoreProgramma::ApriVerifica(QWidget* genitore) {
     finestra.exec();
 }
 
-void NavigatoreProgramma::ApriStorico(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriStorico(QWidget* genitore) {
+    Storico finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 }  // namespace numerello

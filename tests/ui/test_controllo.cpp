@@ -1,0 +1,190 @@
+// The win check window and the back test window, driven as a player would.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/ui/navigatore_programma.h"
+#include "check/storico_sistema.h"
+#include "check/ui/controllo.h"
+#include "check/ui/storico.h"
+#include "supporto/ambiente_prova.h"
+
+using namespace numerello;
+using prova::AmbienteProva;
+using prova::E;
+
+namespace {
+
+template <typename T>
+T* Figlio(QWidget& w, const QString& nome) {
+    auto* f = w.findChild<T*>(nome);
+    if (!f) qFatal("manca %s", qPrintable(nome));
+    return f;
+}
+
+void Premi(QWidget& w, const char* nome) {
+    QTest::mouseClick(Figlio<QPushButton>(w, QString::fromLatin1(nome)), Qt::LeftButton);
+}
+
+QStringList Conteggi(const Controllo& c) {
+    QStringList v;
+    for (int i = 0; i < 5; ++i) v << c.Conteggio(i)->text();
+    return v;
+}
+
+QStringList Righe(const QListWidget* l) {
+    QStringList v;
+    for (int i = 0; i < l->count(); ++i) v << l->item(i)->text();
+    return v;
+}
+
+void Sistema(StatoProgramma& s, int k, const std::vector<int>& numeri) {
+    s.SistemaCorrente.dimensione = k;
+    s.SistemaCorrente.numeri = numeri;
+    s.SistemaCorrente.colonne = static_cast<long>(numeri.size()) / k;
+}
+
+}  // namespace
+
+class TestControllo : public QObject {
+    Q_OBJECT
+private slots:
+    void controlloContaElencaAzzeraEStampa();
+    void controlloSenzaSistema();
+    void storicoSuTuttoLArchivio();
+    void storicoSenzaSistemaOArchivio();
+    void ilNavigatoreApreLeFinestreModali();
+};
+
+void TestControllo::controlloContaElencaAzzeraEStampa() {
+    AmbienteProva a;
+    a.stato.EstrazioneCorrente.ImpostaNumeri({0, 10, 20, 30, 40, 50, 77, 60, 8});
+    a.stato.EstrazioneCorrente.data = "03DIC1997";
+    // Column 3 is a five with the Jolly, column 4 a five with the Jolly before its fifth match.
+    Sistema(a.stato, 6,
+            {1, 2, 3, 4, 5, 6, 10, 20, 30, 1, 2, 3, 10, 20, 30, 40, 50, 60, 60, 10, 20, 30, 40, 50, 77, 10, 2, 3, 4, 5});
+    Controllo c(a.contesto, a.navigatore);
+    QCOMPARE(c.windowTitle(), QStringLiteral("Numerello"));
+    QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
+
+    // Printing before a check prints zeros with the draw and the system's sizes.
+    Premi(c, "CommandButton1");
+    QCOMPARE(a.stampante.documenti.size(), size_t{1});
+    QCOMPARE(a.stampante.documenti[0].Righe(), StampaControllo("03DIC1997", 6, 5, {"0", "0", "0", "0", "0"}).Righe());
+
+    Premi(c, "CommandButton2");
+    QCOMPARE(Conteggi(c), (QStringList{"1", "0", "0", "2", "0"}));
+    const QStringList righe = {"000002    10 20 30 ", "000003    10 20 30 40 50 60 Jolly ",
+                               "000004    10 20 30 40 50 60 Jolly "};
+    QCOMPARE(Righe(c.Lista()), righe);
+    // Checking again adds the lines below the old ones; the counts are those of the last check.
+    Premi(c, "CommandButton2");
+    QCOMPARE(Righe(c.Lista()), righe + righe);
+    QCOMPARE(Conteggi(c), (QStringList{"1", "0", "0", "2", "0"}));
+
+    Premi(c, "CommandButton1");
+    QCOMPARE(a.stampante.documenti.back().Righe(),
+             StampaControllo("03DIC1997", 6, 5, {"1", "0", "0", "2", "0"}).Righe());
+
+    Premi(c, "CommandButton3");
+    QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
+    QCOMPARE(c.Lista()->count(), 0);
+    // None of these buttons clicks.
+    QVERIFY(a.click.eventi.empty());
+
+    c.show();
+    Premi(c, "CommandButton4");
+    QVERIFY(!c.isVisible());
+}
+
+void TestControllo::controlloSenzaSistema() {
+    AmbienteProva a;
+    a.stato.EstrazioneCorrente.ImpostaNumeri({0, 10, 20, 30, 40, 50, 77, 60, 8});
+    Controllo c(a.contesto, a.navigatore);
+    c.Conteggio(0)->setText(QStringLiteral("7"));
+    Premi(c, "CommandButton2");
+    QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
+    QCOMPARE(c.Lista()->count(), 0);
+}
+
+void TestControllo::storicoSuTuttoLArchivio() {
+    AmbienteProva a;
+    a.CopiaArchivioReale();
+    // The newest draw of the archive (28AGO2026: 4 8 27 62 70 79, Jolly 60) with a five plus the Jolly.
+    Sistema(a.stato, 6, {4, 8, 27, 62, 70, 60, 1, 2, 3, 4, 8, 27, 5, 15, 25, 35, 45, 55});
+    Storico s(a.contesto, a.navigatore);
+    const long n = TotaleArchivio(a.Cartella());
+    QCOMPARE(n, 4257L);
+    QCOMPARE(s.Dal()->value(), static_cast<int>(n));
+    QCOMPARE(s.Al()->value(), 1);
+
+    // It opens with the whole archive already checked, as the core checks it.
+    const RisultatoStorico atteso = StoricoArchivio(a.Cartella(), a.stato.SistemaCorrente, {n, 1}).risultato;
+    const auto totali = atteso.totali.Valori();
+    for (int i = 0; i < 5; ++i) QCOMPARE(s.Totale(i)->text(), QString::number(totali[static_cast<size_t>(i)]));
+    QCOMPARE(s.Vincenti()->text(), QString::number(atteso.EstrazioniVincenti()));
+    QCOMPARE(s.Tabella()->Righe(), static_cast<int>(n) + 1);
+    QCOMPARE(s.Tabella()->Testo(1, 0), QStringLiteral("4257"));
+    QCOMPARE(s.Tabella()->Testo(1, 1), QStringLiteral("28AGO2026"));
+    QCOMPARE(s.Tabella()->Testo(1, 6), QStringLiteral("1"));
+    QVERIFY(s.Maggiori()->count() >= 1);
+    QCOMPARE(s.Maggiori()->item(0)->text(),
+             QStringLiteral("28AGO2026  04 08 27 62 70 79 J60   000001    4 8 27 62 70 60 Jolly "));
+
+    Premi(s, "CommandButton1");
+    QCOMPARE(a.stampante.documenti.size(), size_t{1});
+    QCOMPARE(a.stampante.documenti[0].Righe(), StampaStorico(atteso).Righe());
+    Premi(s, "CommandButton3");
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(TestoCopiaStorico(atteso)));
+
+    // A shorter range, checked again: only the newest ten draws.
+    s.Al()->setValue(static_cast<int>(n) - 9);
+    Premi(s, "CommandButton2");
+    QCOMPARE(s.Tabella()->Righe(), 11);
+    const RisultatoStorico dieci = StoricoArchivio(a.Cartella(), a.stato.SistemaCorrente, {n, n - 9}).risultato;
+    QCOMPARE(s.Totale(0)->text(), QString::number(dieci.totali.tre));
+    QCOMPARE(s.Totale(3)->text(), QStringLiteral("1"));
+    QVERIFY(a.dialoghi.domande.empty());
+}
+
+void TestControllo::storicoSenzaSistemaOArchivio() {
+    AmbienteProva a;
+    a.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8})});
+    Storico s(a.contesto, a.navigatore);
+    QCOMPARE(s.Totale(0)->text(), QStringLiteral("0"));
+    Premi(s, "CommandButton2");
+    QCOMPARE(a.dialoghi.domande.size(), size_t{1});
+    QCOMPARE(a.dialoghi.domande[0].testo, std::string("NESSUN SISTEMA DA CONTROLLARE !!!"));
+
+    // The archive gone between opening and checking: the archive's own message.
+    Sistema(a.stato, 6, {1, 2, 3, 4, 5, 6});
+    std::filesystem::remove_all(a.Cartella() / "dati");
+    Premi(s, "CommandButton2");
+    QCOMPARE(a.dialoghi.domande.size(), size_t{2});
+    QCOMPARE(a.dialoghi.domande[1].testo, MessaggioArchivio(EsitoArchivio::CartellaMancante));
+}
+
+void TestControllo::ilNavigatoreApreLeFinestreModali() {
+    AmbienteProva a;
+    a.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8})});
+    NavigatoreProgramma navigatore(a.contesto);
+    QStringList aperte;
+    auto chiudi = [&aperte] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w) return;
+        aperte << w->objectName();
+        QTest::mouseClick(Figlio<QPushButton>(*w, QStringLiteral("CommandButton4")), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, chiudi);
+    navigatore.ApriControllo(nullptr);
+    QTimer::singleShot(0, chiudi);
+    navigatore.ApriStorico(nullptr);
+    QCOMPARE(aperte, (QStringList{"Controllo", "Storico"}));
+}
+
+QTEST_MAIN(TestControllo)
+#include "test_controllo.moc"
