@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
 #include "supporto/ambiente_prova.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/verifica.h"
@@ -113,6 +114,14 @@ private slots:
         // Positions over the numbers 11..20: position p is the number 10 + p.
         for (size_t i = 0; i < s.numeri.size(); ++i) QCOMPARE(letta.matrice.posizioni[i] + 10, s.numeri[i]);
         QCOMPARE(LeggiIndice(a.Cartella() / "sistena").righe.back(), std::string("10N00206.SIS"));
+        // The same system as a developed-system file that reads back with the same columns.
+        const auto ssi = a.Cartella() / "ottimo.SSI";
+        a.dialoghi.risposteFile.push_back(ssi);
+        QTest::mouseClick(Figlio<QPushButton>(v, "Salva"), Qt::LeftButton);
+        const auto rilettura = CaricaFileSistema(ssi);
+        QVERIFY(rilettura.sistema);
+        QCOMPARE(rilettura.sistema->numeri, s.numeri);
+        QCOMPARE(rilettura.sistema->commenti[10], std::string("OTTIMIZZATO: 3 SE 6 IN 2 COLONNE"));
         // A second save asks before replacing; No leaves it.
         QTest::mouseClick(Figlio<QPushButton>(v, "Libreria"), Qt::LeftButton);
         QCOMPARE(a.dialoghi.domande.back().testo, std::string("LA MATRICE 10N00206.SIS ESISTE GIA'. SOSTITUIRLA ?"));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/twips_qt.h"
+#include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ottimizza.h"
 #include "systems/ui/verifica_lavoro.h"
@@ -62,7 +63,8 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
       vincentiOttimizza_(Casella(this, "VincentiOttimizza", 2, 6, 6)),
       secondi_(Casella(this, "Secondi", 1, 3600, 30)),
       esitoOttimizza_(new QLabel(this)),
-      libreria_(Pulsante(this, "Libreria", QStringLiteral("IN LIBRERIA"))) {
+      libreria_(Pulsante(this, "Libreria", QStringLiteral("IN LIBRERIA"))),
+      salva_(Pulsante(this, "Salva", QStringLiteral("SALVA"))) {
     (void)navigatore_;
     setObjectName(QStringLiteral("Verifica"));
     setWindowTitle(QStringLiteral("Numerello - VERIFICA"));
@@ -132,6 +134,7 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
 
     auto* esci = Pulsante(this, "CommandButton4", QStringLiteral("ESCI"));
     auto* pulsanti = new QHBoxLayout;
+    pulsanti->addWidget(salva_);
     pulsanti->addWidget(libreria_);
     pulsanti->addStretch();
     pulsanti->addWidget(esci);
@@ -153,6 +156,7 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     connect(cercaScoperti, &QPushButton::clicked, this, &Verifica::CercaScoperti);
     connect(ottimizza, &QPushButton::clicked, this, &Verifica::Ottimizza);
     connect(libreria_, &QPushButton::clicked, this, &Verifica::SalvaInLibreria);
+    connect(salva_, &QPushButton::clicked, this, &Verifica::SalvaFile);
     connect(esci, &QPushButton::clicked, this, &QDialog::accept);
 
     origine_ = QStringLiteral("VERIFICATO DA NUMERELLO");
@@ -199,6 +203,7 @@ bool Verifica::Calcola() {
 void Verifica::MostraTabella() {
     griglia_->clearContents();
     libreria_->setEnabled(tabella_.has_value());
+    salva_->setEnabled(tabella_.has_value());
     if (!tabella_) {
         intestazione_->setText(QStringLiteral("SISTEMA CORRENTE"));
         return;
@@ -331,6 +336,16 @@ void Verifica::SalvaInLibreria() {
         contesto_.dialoghi.Messaggio("MATRICE " + *nome + " SALVATA NELLA LIBRERIA", "Numerello");
     else
         contesto_.dialoghi.Messaggio(MessaggioLibreria(esito, *nome), "ATTENZIONE !!!", IconaMessaggio::Errore);
+}
+
+void Verifica::SalvaFile() {
+    if (!tabella_) return;
+    const auto percorso = contesto_.dialoghi.SalvaFile("SALVA SISTEMA", "Sistemi (*.SSI)", "*.SSI");
+    if (!percorso || percorso->filename() == "*.SSI") return;
+    SistemaCorrenteDati sistema = contesto_.stato.SistemaCorrente;
+    sistema.commenti = CommentiGaranzia(*tabella_, S(origine_));
+    if (const auto errore = SalvaFileSistema(*percorso, sistema))
+        contesto_.dialoghi.Messaggio(*errore, "ATTENZIONE !!!", IconaMessaggio::Errore);
 }
 
 }  // namespace numerello

@@ -31,6 +31,8 @@ public:
     void Ottimizza();
     // The current system into the library as a matrix over its numbers.
     void SalvaInLibreria();
+    // The current system into a developed-system file the player picks.
+    void SalvaFile();
 
     const std::optional<TabellaGaranzia>& Tabella() const { return tabella_; }
 
@@ -54,6 +56,7 @@ private:
     QSpinBox* secondi_;
     QLabel* esitoOttimizza_;
     QPushButton* libreria_;
+    QPushButton* salva_;
 };
 
 }  // namespace numerello
