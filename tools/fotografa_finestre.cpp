@@ -3,6 +3,7 @@
 // The program folder must hold dati/estraz09.txt (and Manuale.txt for the help window).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSpinBox>
 #include <QTest>
 #include <QDir>
 #include <QListWidget>
@@ -31,6 +32,9 @@
 #include "common/ui/navigatore.h"
 #include "common/ui/stampante_qt.h"
 #include "systems/ui/sistemi.h"
+#include "systems/garanzia_libreria.h"
+#include "systems/sviluppo.h"
+#include "systems/ui/verifica.h"
 
 namespace {
 
@@ -239,6 +243,39 @@ int main(int argc, char** argv) {
         sistemi.MostraPagina(i);
         QApplication::processEvents();
         sistemi.grab().save(QStringLiteral("%1/%2.png").arg(foto, QString::fromLatin1(pagine[i])));
+    }
+    // Verifica: the "n - 2" reduction of 30 numbers, then OTTIMIZZA of a TERNO system of 14 numbers.
+    {
+        const auto sviluppo = [](int n, int garanzia, int riduzione, int primo) {
+            RichiestaSviluppo r;
+            r.quantita = n;
+            r.garanzia = garanzia;
+            r.riduzione = riduzione;
+            for (int p = 1; p <= n; ++p) r.numeri[static_cast<size_t>(p)] = primo + 2 * (p - 1);
+            ColonneSistema colonne;
+            for (const ColonnaPosizioni& c : Sviluppa(r).colonne) {
+                const NumeriColonna x = NumeriDellaColonna(r.numeri, c);
+                colonne.emplace_back(x.begin() + 1, x.end());
+            }
+            return colonne;
+        };
+        stato.SistemaCorrente = SistemaDalleColonne(sviluppo(30, kIntegrale, 2, 1), 30, {});
+        Verifica ridotto(contesto, navigatore);
+        ridotto.show();
+        ridotto.findChild<QSpinBox*>(QStringLiteral("PuntiScoperti"))->setValue(5);
+        ridotto.CercaScoperti();
+        QApplication::processEvents();
+        ridotto.grab().save(foto + QStringLiteral("/verifica_ridotto30.png"));
+        stato.SistemaCorrente = SistemaDalleColonne(sviluppo(14, kTerno, 0, 5), 14, {});
+        Verifica terno(contesto, navigatore);
+        terno.show();
+        QApplication::processEvents();
+        terno.grab().save(foto + QStringLiteral("/verifica_terno14.png"));
+        terno.findChild<QSpinBox*>(QStringLiteral("PuntiOttimizza"))->setValue(4);
+        terno.findChild<QSpinBox*>(QStringLiteral("Secondi"))->setValue(10);
+        terno.Ottimizza();
+        QApplication::processEvents();
+        terno.grab().save(foto + QStringLiteral("/verifica_ottimizza.png"));
     }
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;

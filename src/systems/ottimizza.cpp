@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "common/combinazioni.h"
@@ -312,7 +313,12 @@ ColonneSistema ColonneSuNumeri(const ColonneSistema& posizioni, const std::vecto
 RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento) {
     using Orologio = std::chrono::steady_clock;
     const auto inizio = Orologio::now();
-    const auto trascorsi = [&] { return std::chrono::duration<double>(Orologio::now() - inizio).count(); };
+    const std::clock_t inizioProcessore = std::clock();
+    // On a machine shared with other work, processor time measures the search itself.
+    const auto trascorsi = [&] {
+        if (richiesta.tempoProcessore) return static_cast<double>(std::clock() - inizioProcessore) / CLOCKS_PER_SEC;
+        return std::chrono::duration<double>(Orologio::now() - inizio).count();
+    };
     RisultatoOttimizza esito;
     const int v = richiesta.v, t = richiesta.t, m = richiesta.m;
     esito.limiteInferiore = LimiteInferiore(v, t, m);

@@ -9,6 +9,7 @@
 #include "library/ui/archivio.h"
 #include "slips/ui/schedine.h"
 #include "systems/ui/sistemi.h"
+#include "systems/ui/verifica.h"
 
 namespace numerello {
 
@@ -47,7 +48,11 @@ void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne
     finestra.exec();
 }
 
-void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { (void)genitore; }
+void NavigatoreProgramma::ApriVerifica(QWidget* genitore) {
+    Verifica finestra(contesto_, *this, genitore);
+    CentraSulloSchermo(&finestra);
+    finestra.exec();
+}
 
 void NavigatoreProgramma::ApriStorico(QWidget* genitore) {
     Storico finestra(contesto_, *this, genitore);
