@@ -2,7 +2,8 @@
 // the best known (or, for "t se 6", the greedy max-coverage size), the lower bound and the time.
 // Run by hand: the full table takes a while (rows that miss run to the time limit).
 //   bench_ottimizza [--secondi=60] [--benchmark_filter=...]
-// Coverings "t se t" stop as soon as they reach the best known size.
+// A row stops as soon as it reaches its target (see Obiettivo). The limit and the seconds
+// shown are processor time of the search, so that other work on the machine does not count.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -112,6 +113,13 @@ const Riga kRighe[] = {
 
 double secondi = 60;
 
+// The size each row must reach: the best known covering up to 13 numbers, within 10% of it
+// above; for "t se 6" the greedy size (or the published construction). A row stops there.
+long Obiettivo(const Riga& r) {
+    if (r.m == r.t && r.v > 13) return r.noto + r.noto / 10;
+    return r.noto;
+}
+
 void Prova(benchmark::State& state, Riga r) {
     RisultatoOttimizza esito;
     for (auto _ : state) {
@@ -120,13 +128,15 @@ void Prova(benchmark::State& state, Riga r) {
         q.t = r.t;
         q.m = r.m;
         q.secondi = secondi;
-        q.obiettivo = r.m == r.t ? r.noto : 0;
+        q.obiettivo = Obiettivo(r);
         q.seme = 1;
+        q.tempoProcessore = true;
         esito = Ottimizza(q);
     }
     const long trovato = static_cast<long>(esito.colonne.size());
     state.counters["trovato"] = static_cast<double>(trovato);
     state.counters["noto"] = static_cast<double>(r.noto);
+    state.counters["obiettivo"] = static_cast<double>(Obiettivo(r));
     state.counters["limite"] = static_cast<double>(std::max(r.limite, esito.limiteInferiore));
     state.counters["avido"] = static_cast<double>(esito.iniziale);
     state.counters["secondi"] = esito.secondi;

@@ -14,3 +14,5 @@ cmake -S "$radice" -B "$build" "${generatore[@]}" -DCMAKE_BUILD_TYPE=Debug -DNUM
 cmake --build "$build" -j "$(nproc)"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)"
+# A short run of each file-reader fuzzer (clang, libFuzzer, ASan + UBSan), a few seconds each.
+"$radice/fuzz/esegui.sh" 3

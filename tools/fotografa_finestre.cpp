@@ -3,8 +3,12 @@
 // The program folder must hold dati/estraz09.txt (and Manuale.txt for the help window).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QSpinBox>
 #include <QTest>
 #include <QDir>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -18,11 +22,19 @@
 #include "archive/archivio_estrazioni.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
+#include "check/ui/presenti.h"
+#include "common/testo_numeri.h"
+#include "library/libreria_sistemi.h"
+#include "library/ui/archivio.h"
 #include "common/contesto.h"
 #include "common/dialoghi_scriptati.h"
 #include "common/documento_stampa.h"
 #include "common/ui/navigatore.h"
 #include "common/ui/stampante_qt.h"
+#include "systems/ui/sistemi.h"
+#include "systems/garanzia_libreria.h"
+#include "systems/sviluppo.h"
+#include "systems/ui/verifica.h"
 
 namespace {
 
@@ -46,6 +58,7 @@ numerello::SistemaCorrenteDati SistemaIntegrale(const std::vector<int>& numeri) 
 }
 
 }  // namespace
+#include "slips/ui/schedine.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -92,6 +105,44 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     finestra.grab().save(foto + QStringLiteral("/pagina2_numeri.png"));
 
+    // The forecast page after a forecast from a year back, with its hits.
+    finestra.Tabella()->ImpostaPagina(5);
+    if (auto* dal = finestra.findChild<QScrollBar*>(QStringLiteral("HScroll5"))) dal->setValue(dal->maximum() - 52);
+    if (auto* previsione = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton10"))) previsione->click();
+    QApplication::processEvents();
+    finestra.grab().save(foto + QStringLiteral("/pagina5_previsione.png"));
+
+    // The slip window over a system of 12 columns, its slips and its test sheet as PDF pages.
+    stato.SistemaCorrente.colonne = 12;
+    stato.SistemaCorrente.dimensione = 6;
+    stato.SistemaCorrente.numeri.clear();
+    for (int c = 0; c < 12; ++c)
+        for (int k = 0; k < 6; ++k) stato.SistemaCorrente.numeri.push_back((c * 7 + k * 15) % 90 + 1);
+    NavigatoreRegistrato navigatore;
+    Schedine schedine(contesto, navigatore, std::nullopt);
+    schedine.show();
+    QApplication::processEvents();
+    schedine.grab().save(foto + QStringLiteral("/schedine.png"));
+    const size_t primaSchedina = stampante.documenti.size();
+    dialoghi.risposteSiNo = {true};
+    for (const char* nome : {"CommandButton3", "CommandButton1"})
+        if (auto* b = schedine.findChild<QAbstractButton*>(QString::fromLatin1(nome))) b->click();
+    for (size_t i = primaSchedina; i < stampante.documenti.size(); ++i)
+        SalvaDocumentoPdf(stampante.documenti[i], QStringLiteral("%1/schedina%2.pdf").arg(foto).arg(i - primaSchedina + 1));
+    // The print preview of ANTEPRIMA, photographed as it opens and then closed.
+    {
+        StampanteQt anteprima(dialoghi);
+        Contesto contestoAnteprima{stato, dialoghi, anteprima, suoni};
+        Schedine conAnteprima(contestoAnteprima, navigatore, std::nullopt);
+        QTimer::singleShot(300, [&foto] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                w->grab().save(foto + QStringLiteral("/anteprima.png"));
+                w->close();
+            }
+        });
+        if (auto* b = conAnteprima.findChild<QAbstractButton*>(QStringLiteral("Anteprima"))) b->click();
+    }
+
     Setup setup(contesto);
     setup.show();
     QApplication::processEvents();
@@ -117,7 +168,6 @@ int main(int argc, char** argv) {
             stato.SistemaCorrente = SistemaIntegrale(numeri);
         }
     }
-    NavigatoreRegistrato navigatore;
     {
         Controllo controllo(contesto, navigatore);
         controllo.show();
@@ -135,6 +185,97 @@ int main(int argc, char** argv) {
         if (auto* stampa = storico.findChild<QAbstractButton*>(QStringLiteral("CommandButton1"))) stampa->click();
         if (!stampante.documenti.empty())
             SalvaDocumentoPdf(stampante.documenti.back(), foto + QStringLiteral("/stampa_storico.pdf"));
+    }
+
+    // The library window on the quantity 10 (or the first quantity the library holds), and the
+    // system check on its first system played with ten numbers.
+    Archivio archivio(contesto, navigatore);
+    archivio.show();
+    const LetturaIndice indice = LeggiIndice(CartellaLibreria(stato.cartellaProgramma));
+    long quantita = 10;
+    if (MatriciPerQuantita(indice.righe, quantita).empty())
+        for (size_t i = 1; i < indice.righe.size(); ++i)
+            if (!MatriciPerQuantita(indice.righe, LeggiNumero(indice.righe[i].substr(0, 2))).empty()) {
+                quantita = LeggiNumero(indice.righe[i].substr(0, 2));
+                break;
+            }
+    if (auto* lista = archivio.findChild<QListWidget*>(QStringLiteral("List1")))
+        lista->setCurrentRow(static_cast<int>(quantita) - 1);
+    QApplication::processEvents();
+    archivio.grab().save(foto + QStringLiteral("/archivio.png"));
+    archivio.Schede()->setCurrentIndex(1);
+    QApplication::processEvents();
+    archivio.grab().save(foto + QStringLiteral("/archivio_nuovo.png"));
+    archivio.hide();
+
+    const auto voci = MatriciPerQuantita(indice.righe, quantita);
+    if (!voci.empty()) stato.MatriceScelta = voci.front().nome;
+    const LetturaMatrice matrice = LeggiIntestazioneMatrice(CartellaLibreria(stato.cartellaProgramma), stato.MatriceScelta);
+    const int numeri[] = {5, 9, 14, 22, 31, 40, 47, 53, 68, 90, 11, 27, 33, 44, 58, 62, 75, 81, 86, 3};
+    for (long p = 0; p < matrice.matrice.quantita; ++p)
+        dialoghi.risposteInput.push_back(std::to_string(p < 20 ? numeri[p] : p + 1));
+    Presenti presenti(contesto, navigatore);
+    presenti.show();
+    if (auto* sistema = presenti.findChild<QAbstractButton*>(QStringLiteral("CommandButton1"))) sistema->click();
+    QApplication::processEvents();
+    presenti.grab().save(foto + QStringLiteral("/presenti.png"));
+
+    // The systems window after a real development: 30 numbers, "n - 2", conditions on.
+    Sistemi sistemi(contesto, navigatore);
+    const int trenta[] = {3, 7, 9, 12, 15, 18, 21, 24, 27, 30, 33, 36, 39, 42, 45,
+                          48, 51, 54, 57, 60, 63, 66, 69, 72, 75, 78, 81, 84, 87, 90};
+    for (int p = 1; p <= 30; ++p) stato.NumeriSistema[static_cast<size_t>(p)] = trenta[p - 1];
+    sistemi.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("30"));
+    sistemi.findChild<QAbstractButton*>(QStringLiteral("OptionButton1_2"))->click();
+    sistemi.findChild<QAbstractButton*>(QStringLiteral("CheckBox5"))->setChecked(true);
+    for (const char* nome : {"checkbox2_2", "checkbox2_3", "checkbox2_4", "CheckBox4_0", "CheckBox4_1"})
+        sistemi.findChild<QAbstractButton*>(QString::fromLatin1(nome))->setChecked(true);
+    sistemi.findChild<QLineEdit*>(QStringLiteral("TextBox3_0"))->setText(QStringLiteral("200"));
+    sistemi.findChild<QLineEdit*>(QStringLiteral("TextBox4_0"))->setText(QStringLiteral("320"));
+    dialoghi.risposteInput = {"3", "7", "9", "12", "15", "18", "21", "24", "27", "30", "33", "36", "39", "42", "45",
+                              "48", "51", "54", "57", "60", "63", "66", "69", "72", "75", "78", "81", "84", "87", "90"};
+    sistemi.show();
+    sistemi.Numeri();
+    sistemi.Sviluppo();
+    QApplication::processEvents();
+    const char* pagine[] = {"sistemi_sistema", "sistemi_condizioni", "sistemi_gruppi", "sistemi_verifica"};
+    for (int i = 0; i < 4; ++i) {
+        sistemi.MostraPagina(i);
+        QApplication::processEvents();
+        sistemi.grab().save(QStringLiteral("%1/%2.png").arg(foto, QString::fromLatin1(pagine[i])));
+    }
+    // Verifica: the "n - 2" reduction of 30 numbers, then OTTIMIZZA of a TERNO system of 14 numbers.
+    {
+        const auto sviluppo = [](int n, int garanzia, int riduzione, int primo) {
+            RichiestaSviluppo r;
+            r.quantita = n;
+            r.garanzia = garanzia;
+            r.riduzione = riduzione;
+            for (int p = 1; p <= n; ++p) r.numeri[static_cast<size_t>(p)] = primo + 2 * (p - 1);
+            ColonneSistema colonne;
+            for (const ColonnaPosizioni& c : Sviluppa(r).colonne) {
+                const NumeriColonna x = NumeriDellaColonna(r.numeri, c);
+                colonne.emplace_back(x.begin() + 1, x.end());
+            }
+            return colonne;
+        };
+        stato.SistemaCorrente = SistemaDalleColonne(sviluppo(30, kIntegrale, 2, 1), 30, {});
+        Verifica ridotto(contesto, navigatore);
+        ridotto.show();
+        ridotto.findChild<QSpinBox*>(QStringLiteral("PuntiScoperti"))->setValue(5);
+        ridotto.CercaScoperti();
+        QApplication::processEvents();
+        ridotto.grab().save(foto + QStringLiteral("/verifica_ridotto30.png"));
+        stato.SistemaCorrente = SistemaDalleColonne(sviluppo(14, kTerno, 0, 5), 14, {});
+        Verifica terno(contesto, navigatore);
+        terno.show();
+        QApplication::processEvents();
+        terno.grab().save(foto + QStringLiteral("/verifica_terno14.png"));
+        terno.findChild<QSpinBox*>(QStringLiteral("PuntiOttimizza"))->setValue(4);
+        terno.findChild<QSpinBox*>(QStringLiteral("Secondi"))->setValue(10);
+        terno.Ottimizza();
+        QApplication::processEvents();
+        terno.grab().save(foto + QStringLiteral("/verifica_ottimizza.png"));
     }
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;

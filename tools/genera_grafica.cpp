@@ -7,6 +7,7 @@
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <random>
@@ -338,25 +339,44 @@ void SfondiPagine() {
     }
 }
 
+// The page captions, drawn at the size the tab strip shows them (84 x 19, no scaling): the largest
+// bold condensed capitals that let the longest caption fit, fully hinted so that they stay sharp,
+// and a short bar in the page's colour under the word.
 void Linguette() {
     const char* nomi[7] = {"SESTINE", "RICERCHE", "STATISTICHE", "COMBINAZIONI", "SISTEMI", "PREVISIONI", "ESTRAZIONI"};
-    // One size for every caption: the largest that lets the longest fit beside its ball.
-    const QRectF area(16, 0, 77, 21);
-    QFont f = Carattere(QStringLiteral("DejaVu Sans Condensed"), 11, true);
-    for (const char* nome : nomi)
-        while (QFontMetricsF(f).horizontalAdvance(QString::fromLatin1(nome)) > area.width() - 1 && f.pixelSize() > 7)
-            f.setPixelSize(f.pixelSize() - 1);
+    constexpr int kLarghezza = 84, kAltezza = 19;
+    const QRectF area(0.5, 0, kLarghezza - 1, kAltezza - 3);
+    // The largest size at which the longest caption fits, letting its letters close up by at most a
+    // third of a pixel each; every caption then uses the same size and spacing.
+    QFont f = Carattere(QStringLiteral("DejaVu Sans Condensed"), 13, true);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    for (; f.pixelSize() > 8; f.setPixelSize(f.pixelSize() - 1)) {
+        double spaziatura = 0;
+        for (const char* nome : nomi) {
+            const QString testo = QString::fromLatin1(nome);
+            const double eccesso = QFontMetricsF(f).horizontalAdvance(testo) - area.width();
+            spaziatura = std::min(spaziatura, -eccesso / testo.size());
+        }
+        if (spaziatura >= -0.34) {
+            f.setLetterSpacing(QFont::AbsoluteSpacing, spaziatura);
+            break;
+        }
+    }
+    std::printf("didascalie a %d pixel, spaziatura %.2f\n", f.pixelSize(), f.letterSpacing());
     for (int i = 0; i < 7; ++i) {
-        QImage img = Immagine(94, 21);
+        QImage img = Immagine(kLarghezza, kAltezza);
         QPainter p(&img);
-        Prepara(p);
+        p.setRenderHint(QPainter::TextAntialiasing);
         const QString testo = QString::fromLatin1(nomi[i]);
-        Palla(p, {8.5, 10.5}, 5.5, ColorePalla(i));
         p.setFont(f);
-        p.setPen(QColor(255, 255, 255, 170));
-        p.drawText(area.translated(0, 1), Qt::AlignCenter, testo);
-        p.setPen(kBlu.darker(115));
-        p.drawText(area, Qt::AlignCenter, testo);
+        const double larghezzaTesto = QFontMetricsF(f).horizontalAdvance(testo);
+        p.setPen(kBluScuro);
+        p.drawText(area, Qt::AlignHCenter | Qt::AlignVCenter, testo);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ColorePalla(i));
+        const double barra = std::min(larghezzaTesto, 28.0);
+        p.drawRoundedRect(QRectF((kLarghezza - barra) / 2, kAltezza - 3, barra, 2.5), 1.2, 1.2);
         Salva(img, QStringLiteral("linguetta%1.png").arg(i));
     }
 }

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "archive/salva_estrazione.h"
+
 namespace numerello {
 
 std::vector<std::string> ValoriTesto(const std::string& testo) {
@@ -106,6 +108,22 @@ EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProg
     risultato.esito = SostituisciArchivio(ArchivioEstrazioni::Percorso(cartellaProgramma), byte);
     if (risultato.esito == EsitoArchivio::Ok) risultato.recordScritti = scritti;
     return risultato;
+}
+
+EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma, Dialoghi& dialoghi) {
+    EsitoImportazione risultato;
+    std::error_code ec;
+    if (!std::filesystem::exists(cartellaProgramma / "archivio.txt", ec)) {
+        risultato.fileMancante = true;
+        return risultato;
+    }
+    const ArchivioPronto pronto = PreparaArchivio(cartellaProgramma, dialoghi);
+    if (pronto.esito != EsitoArchivio::Ok) {
+        risultato.esito = pronto.esito;
+        risultato.rinuncia = pronto.rinuncia;
+        return risultato;
+    }
+    return ImportaArchivioTesto(cartellaProgramma);
 }
 
 std::string MessaggioImportazione(const EsitoImportazione& esito) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "archive/archivio_estrazioni.h"
+#include "common/dialoghi.h"
 
 namespace numerello {
 
@@ -17,6 +18,7 @@ struct EsitoImportazione {
     bool fileMancante = false;   // archivio.txt is not there
     long recordScritti = 0;
     long valoriIgnorati = 0;     // values past record 1
+    bool rinuncia = false;       // the user kept a tail the archive ends with: nothing more to say
 };
 
 // Splits a text as a sequential reader of values does: values end at a comma or a line end (CR LF,
@@ -28,6 +30,9 @@ std::vector<std::string> ValoriTesto(const std::string& testo);
 // archive is written to a temporary file that replaces the old one only once it is whole, so a
 // failed write (a full disk) leaves the archive exactly as it was.
 EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma);
+
+// The command: as above, after offering to cut a tail the archive ends with, as the save does.
+EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma, Dialoghi& dialoghi);
 
 // The Italian message for a failed import.
 std::string MessaggioImportazione(const EsitoImportazione& esito);

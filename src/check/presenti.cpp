@@ -6,11 +6,13 @@
 #include "common/cp1252.h"
 #include "common/testo_numeri.h"
 #include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
 
 namespace numerello {
 
 namespace {
 constexpr const char* kTitoloAttenzione = "ATTENZIONE !!!";
+constexpr const char* kFiltroSistemi = "Sistemi sviluppati (*.SSI)";
 
 std::string IntestazioneNumeri(long q) { return "IMMETTI " + TestoNumero(q) + " NUMERI DA GIOCARE"; }
 
@@ -25,7 +27,7 @@ void AggiungiColonneECommenti(const SistemaCorrenteDati& s, std::vector<std::str
         if (stampa) stampa->Riga(riga.substr(4));
     }
     lista.emplace_back();
-    for (int n = 1; n <= kCommentiMatrice; ++n) lista.push_back(Cp1252InUtf8(s.commenti[static_cast<size_t>(n)]));
+    for (int n = 1; n <= kCommentiMatrice; ++n) lista.push_back(s.commenti[static_cast<size_t>(n)]);
 }
 
 // The chosen matrix, or the reason it cannot be played (already told to the user).
@@ -50,7 +52,9 @@ SistemaCorrenteDati SistemaDaMatrice(const MatriceSistema& m, std::vector<int> n
     s.colonne = m.colonne;
     s.dimensione = static_cast<int>(m.dimensione);
     s.numeri = std::move(numeri);
-    for (int n = 1; n <= kCommentiMatrice; ++n) s.commenti[static_cast<size_t>(n)] = m.commenti[static_cast<size_t>(n)];
+    // The current system keeps its comments as UTF-8, like every system the program loads.
+    for (int n = 1; n <= kCommentiMatrice; ++n)
+        s.commenti[static_cast<size_t>(n)] = Cp1252InUtf8(m.commenti[static_cast<size_t>(n)]);
     return s;
 }
 }  // namespace
@@ -76,7 +80,7 @@ std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record) 
 }
 
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
-                                     Stampante& stampante) {
+                                     Stampante& stampante, const std::function<void()>& aggiorna) {
     const std::optional<MatriceSistema> m = MatriceScelta(stato, dialoghi);
     if (!m) return EsitoPresenti::Rifiutato;
 
@@ -84,6 +88,7 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
     schermo.lista.clear();
     schermo.numeri = " NUMERI DEL SISTEMA\n\n";
     schermo.intestazione = IntestazioneNumeri(m->quantita);
+    if (aggiorna) aggiorna();
     DocumentoStampa documento;
     if (presenti.stampaAttiva) documento.Riga();
 
@@ -155,6 +160,40 @@ void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, Siste
     AggiungiColonneECommenti(stato.SistemaCorrente, presenti.schermo.lista,
                              presenti.stampaAttiva ? &documento : nullptr, true);
     if (presenti.stampaAttiva) stampante.Stampa(documento);
+}
+
+EsitoPresenti CaricaSistemaDaFile(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
+                                  Stampante& stampante) {
+    const auto percorso = dialoghi.ApriFile("CARICA UN SISTEMA", kFiltroSistemi, stato.cartellaProgramma);
+    if (!percorso || percorso->filename() == "*.SSI") return EsitoPresenti::Annullato;
+    LetturaFileSistema lettura = CaricaFileSistema(*percorso);
+    if (!lettura.sistema) {
+        dialoghi.Messaggio("IL FILE " + percorso->filename().string() + " NON SI PUO' CARICARE.\n" + lettura.errore +
+                               "\nIL SISTEMA ATTUALE NON E' STATO TOCCATO.",
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return EsitoPresenti::Rifiutato;
+    }
+    MostraSistemaCaricato(stato, presenti, std::move(*lettura.sistema), stampante);
+    return EsitoPresenti::Caricato;
+}
+
+bool SalvaSistemaSuFile(StatoProgramma& stato, Dialoghi& dialoghi) {
+    const SistemaCorrenteDati& s = stato.SistemaCorrente;
+    if (s.colonne < 1 || s.dimensione < 1 ||
+        s.numeri.size() < static_cast<size_t>(s.colonne) * static_cast<size_t>(s.dimensione)) {
+        dialoghi.Messaggio("NON C'E' NESSUN SISTEMA DA SALVARE: CARICALO PRIMA CON SISTEMA O CARICA",
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return false;
+    }
+    auto percorso = dialoghi.SalvaFile("SALVA IL SISTEMA", kFiltroSistemi, stato.cartellaProgramma / "*.SSI");
+    if (!percorso || percorso->filename() == "*.SSI") return false;
+    if (!percorso->has_extension()) percorso->replace_extension(".SSI");
+    if (const auto errore = SalvaFileSistema(*percorso, s)) {
+        dialoghi.Messaggio(*errore + "\nIL FILE CHE C'ERA (SE C'ERA) E' RIMASTO COM'ERA.", kTitoloAttenzione,
+                           IconaMessaggio::Errore);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace numerello

@@ -2,6 +2,7 @@
 // The system check: a library matrix played with the player's numbers (typed, or the forecast's),
 // or a developed system loaded from its file, shown as column lines and comments and made the
 // current system that the win check and the slips read.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,18 +46,31 @@ std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record);
 // command with the list empty and the numbers typed so far shown; the current system stays as
 // it was. Numbers outside 1..90 are asked again.
 enum class EsitoPresenti { Caricato, Annullato, Rifiutato };
+// aggiorna, when given, is called once the screen says how many numbers to type, before the first
+// is asked, so that the window can show it.
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
-                                     Stampante& stampante);
+                                     Stampante& stampante, const std::function<void()>& aggiorna = {});
 
 // Opening in forecast mode: the chosen matrix played with the forecast's numbers in play in
 // ascending order. More numbers than the matrix has places: the first C*K are used and the user is
 // told. Fewer numbers than the matrix's positions ask for: the user is told and nothing changes.
 EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi);
 
-// A developed system just read from its file: it becomes the current system and is shown, each
+// A developed system just read from its file (comments in UTF-8): it becomes the current system and is shown, each
 // column followed by an empty line; with printing on, each column is printed and the document
 // sent (printing stays on).
 void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, SistemaCorrenteDati sistema,
                            Stampante& stampante);
+
+// "CARICA": a developed-system file chosen in the open dialog becomes the current system and is
+// shown (see MostraSistemaCaricato). A cancelled dialog does nothing; a file that cannot be read
+// is told with its faulty line and changes nothing.
+EsitoPresenti CaricaSistemaDaFile(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
+                                  Stampante& stampante);
+
+// "SALVA": the current system written to the file chosen in the save dialog (".SSI" added when the
+// name has no extension), replacing it. Without a system to save the user is told and nothing is
+// asked; a failed write is told and leaves the old file as it was. True when written.
+bool SalvaSistemaSuFile(StatoProgramma& stato, Dialoghi& dialoghi);
 
 }  // namespace numerello

@@ -24,6 +24,15 @@ struct SistemaCorrenteDati {
     }
 };
 
+// What the forecast hands to the systems window it opens: the text of its count box and of its
+// numbers label (the numbers themselves are in NumeriSistema). The systems window shows them when it
+// loads; the forecast empties the slot when that window has closed.
+struct ConsegnaSistemiDati {
+    std::string quantita;
+    std::string etichetta;
+    bool Vuota() const { return quantita.empty() && etichetta.empty(); }
+};
+
 // Room of the developed-column store: rows 1..30000, places 1..6 (row 0 and place 0 unused).
 constexpr int kRigheColonneSviluppate = 30000;
 using ColonnaPosizioni = std::array<int, 7>;

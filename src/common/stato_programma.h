@@ -57,7 +57,12 @@ struct StatoProgramma {
     // A text the systems windows share: put in front of the entered numbers of the systems
     // window (empty at start, the name of the library file saved last, ...).
     std::string TestoCondiviso;
+    // Filled by the forecast just before it opens the systems window.
+    ConsegnaSistemiDati ConsegnaSistemi;
     SistemaCorrenteDati SistemaCorrente;
+    // The reduction option of the systems window clicked last (0..3), named in the heading of the
+    // development printout; -1 until one is clicked.
+    int UltimaRiduzioneScelta = -1;
 
     // The library: the twelve-character name of the matrix chosen for playing and the numbers it
     // is played with (position 1..Q; entry 0 unused).

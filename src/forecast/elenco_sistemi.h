@@ -2,23 +2,19 @@
 // The library systems for a quantity of numbers, as the forecast page lists them.
 #include <filesystem>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "library/libreria_sistemi.h"
 
 namespace numerello {
 
-struct SistemaElencato {
-    std::string nome;        // the index line: the matrix file's twelve-character name
-    std::string didascalia;  // "25 NUMERI  15 SESTINE"
-};
-
 struct ElencoSistemi {
-    bool indiceTrovato = true;
-    std::vector<SistemaElencato> sistemi;
+    EsitoLibreria esito = EsitoLibreria::Ok;  // a missing or damaged index is told, not hidden
+    std::vector<VoceLibreria> sistemi;        // in index order: name and caption
 };
 
-// Reads sistena/SISTEMI.TXT (up to the line "STOP") and keeps, in index order, the names whose
-// first two characters read as quantita.
+// Reads sistena/SISTEMI.TXT up to the line "STOP" and keeps the matrices made for quantita numbers.
+// An index without "STOP" still lists what it holds.
 ElencoSistemi SistemiPerQuantita(const std::filesystem::path& cartellaProgramma, long long quantita);
 
 }  // namespace numerello

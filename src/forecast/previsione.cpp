@@ -112,18 +112,18 @@ DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const
     return d;
 }
 
-std::optional<ConsegnaRidotti> ConsegnaAiSistemi(StatoProgramma& stato) {
-    if (stato.ListaPrevisione.size() < 2) return std::nullopt;
-    ConsegnaRidotti c;
-    c.numeri = static_cast<int>(std::min<size_t>(stato.ListaPrevisione.size() - 1, 90));
-    c.quantita = TestoNumero(c.numeri);
-    c.etichetta = TestoNumero(c.numeri) + stato.TestoCondiviso + " NUMERI    :   ";
-    for (int i = 1; i <= c.numeri; ++i) {
+bool ConsegnaAiSistemi(StatoProgramma& stato) {
+    if (stato.ListaPrevisione.size() < 2) return false;
+    const int k = static_cast<int>(std::min<size_t>(stato.ListaPrevisione.size() - 1, 90));
+    ConsegnaSistemiDati& c = stato.ConsegnaSistemi;
+    c.quantita = TestoNumero(k);
+    c.etichetta = TestoNumero(k) + stato.TestoCondiviso + " NUMERI    :   ";
+    for (int i = 1; i <= k; ++i) {
         const int n = stato.ListaPrevisione[static_cast<size_t>(i)];
         stato.NumeriSistema[static_cast<size_t>(i)] = n;
         c.etichetta += DueCifre(n) + "   ";
     }
-    return c;
+    return true;
 }
 
 }  // namespace numerello

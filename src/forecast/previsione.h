@@ -56,14 +56,9 @@ std::string MessaggioPrevisioneIncompleta(const Previsione& previsione, const st
 DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const std::string& etichettaDal,
                                  const std::string& testoNumeri, const std::vector<std::string>& uscite);
 
-// What the forecast hands to the systems window: its numbers go to NumeriSistema positions 1..k
-// (k the numbers the forecast really holds), and the window shows the count and the numbers.
-struct ConsegnaRidotti {
-    std::string quantita;  // for the count box
-    std::string etichetta; // for the numbers label
-    int numeri = 0;
-};
-// Nothing when there is no forecast to hand over.
-std::optional<ConsegnaRidotti> ConsegnaAiSistemi(StatoProgramma& stato);
+// Hands the last forecast to the systems window: its numbers go to NumeriSistema positions 1..k (k
+// the numbers the forecast really holds, whatever the count box says now), and ConsegnaSistemi
+// gets the count and the numbers label that window shows. False when there is no forecast.
+bool ConsegnaAiSistemi(StatoProgramma& stato);
 
 }  // namespace numerello

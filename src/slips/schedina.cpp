@@ -16,7 +16,7 @@ int Valore(const std::string& testo) {
 
 std::string TestoColonne(const IntervalloSchedine& intervallo, long schedina) {
     const long prima = intervallo.PrimaColonna(schedina);
-    return "LA " + std::to_string(schedina) + " (COLONNE " + std::to_string(prima) + " - " +
+    return std::to_string(schedina) + " (COLONNE " + std::to_string(prima) + " - " +
            std::to_string(prima + kPannelliSchedina - 1) + ")";
 }
 }  // namespace
@@ -131,12 +131,11 @@ EsitoSchedine StampaSchedine(const ColonneSistema& colonne, const LayoutSchedina
             ++esito.inviate;
             continue;
         }
+        // The printer failed or the user gave up its PDF: say which slip was the last one sent.
         esito.interrotta = true;
-        if (stampa == EsitoStampa::Errore)
-            dialoghi.Messaggio("LA STAMPA DELLA SCHEDINA " + TestoColonne(intervallo, s).substr(3) +
-                                   " NON E' RIUSCITA !!!\n" +
+        dialoghi.Messaggio("LA SCHEDINA " + TestoColonne(intervallo, s) + " NON E' STATA STAMPATA !!!\n" +
                                    (s == 1 ? std::string("NESSUNA SCHEDINA E' STATA INVIATA ALLA STAMPANTE.")
-                                           : "L'ULTIMA SCHEDINA INVIATA E' " + TestoColonne(intervallo, s - 1) + "."),
+                                           : "L'ULTIMA SCHEDINA INVIATA E' LA " + TestoColonne(intervallo, s - 1) + "."),
                                "ATTENZIONE !!!", IconaMessaggio::Errore);
         return esito;
     }
@@ -145,7 +144,7 @@ EsitoSchedine StampaSchedine(const ColonneSistema& colonne, const LayoutSchedina
 
 DocumentoStampa AnteprimaSchedine(const ColonneSistema& colonne, const LayoutSchedina& layout,
                                   const IntervalloSchedine& intervallo) {
-    DocumentoStampa anteprima("Anteprima schedine");
+    DocumentoStampa anteprima("Schedine e foglio di prova");
     auto copia = [&anteprima](const DocumentoStampa& d) {
         for (const PaginaStampa& pagina : d.Pagine()) {
             for (const ElementoStampa& e : pagina.elementi) anteprima.Rettangolo(e.x, e.y, e.x2, e.y2);

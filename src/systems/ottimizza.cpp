@@ -5,6 +5,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <random>
 
 #include "common/combinazioni.h"
@@ -312,7 +313,12 @@ ColonneSistema ColonneSuNumeri(const ColonneSistema& posizioni, const std::vecto
 RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento) {
     using Orologio = std::chrono::steady_clock;
     const auto inizio = Orologio::now();
-    const auto trascorsi = [&] { return std::chrono::duration<double>(Orologio::now() - inizio).count(); };
+    const std::clock_t inizioProcessore = std::clock();
+    // On a machine shared with other work, processor time measures the search itself.
+    const auto trascorsi = [&] {
+        if (richiesta.tempoProcessore) return static_cast<double>(std::clock() - inizioProcessore) / CLOCKS_PER_SEC;
+        return std::chrono::duration<double>(Orologio::now() - inizio).count();
+    };
     RisultatoOttimizza esito;
     const int v = richiesta.v, t = richiesta.t, m = richiesta.m;
     esito.limiteInferiore = LimiteInferiore(v, t, m);
@@ -324,10 +330,12 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     std::vector<Maschera> migliore = ricerca.Blocchi();
     const long fermata = std::max(esito.limiteInferiore, richiesta.obiettivo);
 
-    // The annealing cools from t0 to t0 / 40 over one round, then warms up again; each time
-    // every case is covered the system is kept and its weakest column dropped.
-    const double t0 = m == t ? 1.0 : 2.0 * static_cast<double>(Combinazioni(v - t, m - t));
-    const long giro = 200000;
+    // The annealing cools from t0 to t0 / 20 over one round, then warms up again; each time
+    // every case is covered the system is kept, its weakest column dropped and the round begun
+    // again. The cost counts uncovered cases, so a step that uncovers one more case is taken
+    // now and then at the start of a round (e^-2) and hardly ever at its end.
+    constexpr double t0 = 0.5, fondo = 20;
+    constexpr long giro = 1000000;
     long passo = 0;
     double prossimoAvviso = 0;
     bool fine = static_cast<long>(migliore.size()) <= fermata;
@@ -340,7 +348,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             continue;
         }
         const double frazione = static_cast<double>(passo % giro) / static_cast<double>(giro);
-        ricerca.Passo(t0 * std::pow(1.0 / 40.0, frazione));
+        ricerca.Passo(t0 * std::pow(1.0 / fondo, frazione));
         if ((++passo & 1023) == 0) {
             const double s = trascorsi();
             if (s >= richiesta.secondi) break;

@@ -18,6 +18,7 @@ struct RichiestaOttimizza {
     int t = 3;                // hits guaranteed...
     int m = 6;                // ...when m winners are among the v numbers (t <= m <= 6)
     double secondi = 60;      // time limit
+    bool tempoProcessore = false;  // the limit in processor time of this program, not on the clock
     long obiettivo = 0;       // stop as soon as a system of this many columns is found (0: none)
     uint64_t seme = 1;        // the same seed gives the same search
 };

@@ -20,7 +20,19 @@ struct Insieme {
     std::uint64_t w[2]{};
     void Metti(int v) { w[v >> 6] |= std::uint64_t{1} << (v & 63); }
     void Togli(int v) { w[v >> 6] &= ~(std::uint64_t{1} << (v & 63)); }
-    int Quanti() const { return std::popcount(w[0]) + std::popcount(w[1]); }
+    // Whether the set holds at least k positions (k is at most 6: cheaper than counting them all).
+    bool Almeno(int k) const {
+        std::uint64_t a = w[0], b = w[1];
+        for (; k > 0; --k) {
+            if (a)
+                a &= a - 1;
+            else if (b)
+                b &= b - 1;
+            else
+                return false;
+        }
+        return true;
+    }
     int Primo() const {  // -1 when empty
         if (w[0]) return std::countr_zero(w[0]);
         if (w[1]) return 64 + std::countr_zero(w[1]);
@@ -128,26 +140,22 @@ public:
         if (n_ < 6) return;
         std::array<int, 7> c{};
         std::array<Insieme, 7> spazio{};
-        std::array<int, 7> quanti{};  // size of each room, kept by hand
         spazio[0] = Intervallo(0, n_);
-        quanti[0] = n_;
         int d = 0;
         while (d >= 0) {
             if (!raccolta_.Passo()) return;
             const auto du = static_cast<size_t>(d);
             // The prefix needs 6 - d more positions, all from its room.
-            if (quanti[du] < 6 - d) {
+            if (!spazio[du].Almeno(6 - d)) {
                 --d;
                 continue;
             }
             Insieme& s = spazio[du];
             const int v = s.Primo();
             s.Togli(v);
-            --quanti[du];
             c[du + 1] = v;
             if (d + 1 < 6) {
                 spazio[du + 1] = Stanza(c, d + 1, s);
-                quanti[du + 1] = spazio[du + 1].Quanti();
                 ++d;
                 continue;
             }
@@ -159,7 +167,6 @@ public:
                 // go on with the next position at depth t, within the room of c1..c(t-1).
                 d = t_ - 1;
                 spazio[static_cast<size_t>(d)].TogliTutti(bloccati_[Indice(c.data() + 1, t_ - 1)]);
-                quanti[static_cast<size_t>(d)] = spazio[static_cast<size_t>(d)].Quanti();
             }
         }
     }

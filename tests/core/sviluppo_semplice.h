@@ -1,11 +1,15 @@
 #pragma once
 // The development done the plain way: every candidate in turn, each compared with every kept
 // column. Slow, obviously right: the reference the fast development is held to.
+#include <functional>
+
 #include "systems/sviluppo.h"
 
 namespace numerello::prova {
 
-inline RisultatoSviluppo SviluppoSemplice(const RichiestaSviluppo& r) {
+// continua, when given, is asked every few thousand candidates; false stops the walk (the answer
+// then says Annullato), so that a benchmark can give up on a walk that would take hours.
+inline RisultatoSviluppo SviluppoSemplice(const RichiestaSviluppo& r, const std::function<bool()>& continua = {}) {
     RisultatoSviluppo ris;
     if (r.quantita < 6) {
         ris.esito = EsitoSviluppo::NumeriInsufficienti;
@@ -15,7 +19,13 @@ inline RisultatoSviluppo SviluppoSemplice(const RichiestaSviluppo& r) {
     const bool garanzia = r.garanzia >= kAmbo && r.garanzia <= kCinquina;
     const int livello = garanzia ? 0 : r.riduzione;
     bool finito = false;
+    long candidati = 0;
     auto offri = [&](const ColonnaPosizioni& c) {
+        if (continua && (++candidati & 4095) == 0 && !continua()) {
+            ris.esito = EsitoSviluppo::Annullato;
+            finito = true;
+            return;
+        }
         if (livello > 0) {
             for (const ColonnaPosizioni& k : ris.colonne) {
                 int comuni = 0;

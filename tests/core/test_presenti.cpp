@@ -18,7 +18,7 @@ struct Banco {
 
     Banco() {
         ScriviFile(CartellaLibreria(cartella.Percorso()) / "10N00306.SIS",
-                   Matrice(10, 3, 6, kPosizioni10N00306, {"COMMENTO UNO", "", "TRE"}));
+                   Matrice(10, 3, 6, kPosizioni10N00306, {"COMMENTO UNO", "", "TRE \xe0"}));
         stato.MatriceScelta = "10N00306.SIS";
         // A current system that a refused or cancelled command must leave alone.
         stato.SistemaCorrente.quantita = 6;
@@ -48,7 +48,7 @@ TEST(Presenti, SistemaGiocaLaMatriceConINumeriDigitati) {
     ASSERT_EQ(b.Sistema(), EsitoPresenti::Caricato);
     std::vector<std::string> attesa = {""};
     attesa.insert(attesa.end(), kColonne.begin(), kColonne.end());
-    attesa.insert(attesa.end(), {"", "COMMENTO UNO", "", "TRE", "", "", "", "", "", "", ""});
+    attesa.insert(attesa.end(), {"", "COMMENTO UNO", "", "TRE \u00e0", "", "", "", "", "", "", ""});
     EXPECT_EQ(b.presenti.schermo.lista, attesa);
     EXPECT_EQ(b.presenti.schermo.intestazione, "IMMETTI  10 NUMERI DA GIOCARE");
     EXPECT_EQ(b.presenti.schermo.numeri, " NUMERI DEL SISTEMA\n\n5 - 9 - 14 - 22 - 31 - 40 - 47 - 53 - 68 - 90 - ");
@@ -58,6 +58,7 @@ TEST(Presenti, SistemaGiocaLaMatriceConINumeriDigitati) {
     EXPECT_EQ(s.dimensione, 6);
     EXPECT_EQ(s.numeri, (std::vector<int>{5, 9, 14, 22, 31, 40, 31, 40, 47, 53, 68, 90, 5, 9, 14, 53, 68, 90}));
     EXPECT_EQ(s.commenti[1], "COMMENTO UNO");
+    EXPECT_EQ(s.commenti[3], "TRE \u00e0");  // the file's windows-1252 byte, kept as UTF-8
     EXPECT_EQ(b.stato.NumeriDaGiocare[10], 90);
     EXPECT_TRUE(b.stampante.documenti.empty());
     EXPECT_EQ(b.dialoghi.domande[0].titolo, "IMMETTI I NUMERI ");
@@ -181,4 +182,47 @@ TEST(Presenti, SceltaDellEstrazione) {
     EXPECT_EQ(b.stato.EstrazioneCorrente.record, 1);
     EXPECT_EQ(ScegliEstrazione(b.stato, 3), std::nullopt);
     EXPECT_EQ(b.stato.EstrazioneCorrente.record, 1);
+}
+
+TEST(Presenti, SalvaECaricaUnSistemaSviluppato) {
+    Banco b;
+    // Nothing to save yet: told, and no dialog.
+    b.stato.SistemaCorrente = {};
+    EXPECT_FALSE(SalvaSistemaSuFile(b.stato, b.dialoghi));
+    EXPECT_EQ(b.dialoghi.Conta("salva"), 0u);
+    EXPECT_EQ(b.dialoghi.Conta("messaggio"), 1u);
+
+    b.Risposte({"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
+    ASSERT_EQ(b.Sistema(), EsitoPresenti::Caricato);
+    const SistemaCorrenteDati giocato = b.stato.SistemaCorrente;
+    const std::filesystem::path file = b.cartella.Percorso() / "giocato";
+    b.dialoghi.risposteFile = {file};
+    ASSERT_TRUE(SalvaSistemaSuFile(b.stato, b.dialoghi));
+    ASSERT_TRUE(std::filesystem::exists(b.cartella.Percorso() / "giocato.SSI"));
+    // A folder that is not there: told, nothing written.
+    b.dialoghi.risposteFile = {b.cartella.Percorso() / "manca" / "x.SSI"};
+    EXPECT_FALSE(SalvaSistemaSuFile(b.stato, b.dialoghi));
+    EXPECT_EQ(b.dialoghi.domande.back().tipo, "messaggio");
+
+    b.stato.SistemaCorrente = {};
+    b.dialoghi.risposteFile = {std::nullopt};
+    EXPECT_EQ(CaricaSistemaDaFile(b.stato, b.presenti, b.dialoghi, b.stampante), EsitoPresenti::Annullato);
+    b.dialoghi.risposteFile = {b.cartella.Percorso() / "giocato.SSI"};
+    ASSERT_EQ(CaricaSistemaDaFile(b.stato, b.presenti, b.dialoghi, b.stampante), EsitoPresenti::Caricato);
+    EXPECT_EQ(b.stato.SistemaCorrente.numeri, giocato.numeri);
+    EXPECT_EQ(b.stato.SistemaCorrente.colonne, 3);
+    EXPECT_EQ(b.stato.SistemaCorrente.commenti[3], giocato.commenti[3]);
+    const auto& lista = b.presenti.schermo.lista;
+    ASSERT_GE(lista.size(), 8u);
+    EXPECT_EQ(std::vector<std::string>(lista.begin(), lista.begin() + 8),
+              (std::vector<std::string>{"", "", kColonne[0], "", kColonne[1], "", kColonne[2], ""}));
+
+    // A file that ends early: told with its line, and the current system stays.
+    ScriviFile(b.cartella.Percorso() / "corto.SSI", "10\r\n3\r\n6\r\n1\r\n2\r\n");
+    b.dialoghi.risposteFile = {b.cartella.Percorso() / "corto.SSI"};
+    b.presenti.schermo.lista = {"prima"};
+    EXPECT_EQ(CaricaSistemaDaFile(b.stato, b.presenti, b.dialoghi, b.stampante), EsitoPresenti::Rifiutato);
+    EXPECT_EQ(b.presenti.schermo.lista, std::vector<std::string>{"prima"});
+    EXPECT_EQ(b.stato.SistemaCorrente.numeri, giocato.numeri);
+    EXPECT_EQ(b.dialoghi.domande.back().testo.rfind("IL FILE corto.SSI NON SI PUO' CARICARE", 0), 0u);
 }

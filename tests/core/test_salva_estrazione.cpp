@@ -385,3 +385,45 @@ TEST(Salva, UnArchivioCortoGuardaSoloIRecordEsistenti) {
     EXPECT_EQ(SalvaEstrazione(stato, "01GEN2000", dialoghi).record, 1);
     EXPECT_EQ(cartella.LeggiByte().size(), 25u);
 }
+
+TEST(SalvaMutazioni, UnArchivioGuastoACasoNonVieneMaiRovinatoDalSalvataggio) {
+    // Bytes inserted, removed or changed anywhere in a small archive: the save either refuses and
+    // leaves the file as it was, or writes one whole record in line (after cutting a tail).
+    std::string sano;
+    for (const auto& e : prova::EstrazioniSintetiche(12)) sano += ComponiRecord(e.data, e.numeri);
+    std::mt19937 rng(1997);
+    CartellaProva cartella;
+    StatoProgramma stato(cartella.Percorso());
+    stato.EstrazioneCorrente.ImpostaNumeri(NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8});
+    const std::string nuovo = ComponiRecord("29AGO2026", stato.EstrazioneCorrente.Numeri());
+    const std::string alfabeto = std::string("0123456789 AGOSETDIC\r\n\x1a\xff", 24);
+    for (int giro = 0; giro < 400; ++giro) {
+        std::string byte = sano;
+        const int guasti = 1 + static_cast<int>(rng() % 3);
+        for (int g = 0; g < guasti; ++g) {
+            const size_t i = byte.empty() ? 0 : rng() % (byte.size() + 1);
+            const char c = alfabeto[rng() % alfabeto.size()];
+            switch (rng() % 4) {
+                case 0: byte.insert(byte.begin() + static_cast<long>(i), c); break;
+                case 1: if (i < byte.size()) byte.erase(i, 1); break;
+                case 2: if (i < byte.size()) byte[i] = c; break;
+                case 3: byte += c; break;
+            }
+        }
+        cartella.ScriviByte(byte);
+        DialoghiScriptati dialoghi;
+        dialoghi.risposteSiNo = std::deque<bool>(300, true);
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
+        const std::string dopo = cartella.LeggiByte();
+        if (!esito.Riuscito()) {
+            EXPECT_EQ(dopo, byte) << "giro " << giro;
+            EXPECT_EQ(DiagnosiArchivio(byte), DannoArchivio::Disallineato) << "giro " << giro;
+            continue;
+        }
+        std::string base = byte.substr(0, byte.size() - byte.size() % 25);
+        ASSERT_GE(esito.record, 1);
+        base.resize(std::max<size_t>(base.size(), static_cast<size_t>(esito.record) * 25));
+        base.replace((esito.record - 1) * 25, 25, nuovo);
+        EXPECT_EQ(dopo, base) << "giro " << giro;
+    }
+}

@@ -90,7 +90,9 @@ private slots:
     void inserimentoESalvataggioInFondo();
     void sostituzioneDiUnaDataPresente();
     void chiusuraEAnnullamento();
+    void laGrigliaMostraCioCheSalvaScrive();
     void convertiSenzaFile();
+    void convertiFallitoLoDice();
 };
 
 void TestEstrazioni::paginaEFinestraDiInserimento() {
@@ -146,21 +148,21 @@ void TestEstrazioni::inserimentoESalvataggioInFondo() {
     const std::string prima = amb.LeggiByteArchivio();
     Pagine p(amb, 300);
 
-    // 91 and a repeat are asked again; the repeat shows until replaced; the SuperStar may not be one of the six.
-    UtenteForm18 utente({"91", "45", "3", "3 ", "90", "12", "33", "7", "60", "7", "8"});
+    // 91 and a repeat are asked again; the repeat shows until replaced; the SuperStar may be one of the six.
+    UtenteForm18 utente({"91", "45", "3", "3 ", "90", "12", "33", "7", "60", "7"});
     amb.click.eventi.clear();
     QTest::mouseRelease(p.nuova, Qt::LeftButton);
-    QCOMPARE(utente.volte, 11);
+    QCOMPARE(utente.volte, 10);
     QCOMPARE(utente.titolo, QStringLiteral("NUOVA ESTRAZIONE"));
     QCOMPARE(amb.click.eventi.front(), std::string("suona POP.WAV"));
-    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8}));
-    const QStringList numeri = {"45", "3", "90", "12", "33", "7", "60", "8"};
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 7}));
+    const QStringList numeri = {"45", "3", "90", "12", "33", "7", "60", "7"};
     for (int c = 1; c <= 8; ++c) QCOMPARE(p.grid5->Testo(1, c), numeri[c - 1]);
 
     p.textbox2->setText(QStringLiteral("29AGO2026"));
     QTest::mouseRelease(p.salva, Qt::LeftButton);
     QCOMPARE(amb.dialoghi.domande.size(), 0u);
-    QCOMPARE(amb.LeggiByteArchivio(), prima + ComponiRecord("29AGO2026", {0, 45, 3, 90, 12, 33, 7, 60, 8}));
+    QCOMPARE(amb.LeggiByteArchivio(), prima + ComponiRecord("29AGO2026", {0, 45, 3, 90, 12, 33, 7, 60, 7}));
     QCOMPARE(amb.stato.TotaleEstrazioni, 301);
     // Both browsers follow the new last draw.
     QCOMPARE(p.vscroll3->maximum(), 301);
@@ -170,7 +172,7 @@ void TestEstrazioni::inserimentoESalvataggioInFondo() {
     QCOMPARE(p.grid3->Testo(1, 0), QStringLiteral("29AGO2026"));
     QCOMPARE(p.grid3->Testo(1, 1), QStringLiteral("3"));
     QCOMPARE(p.grid3->Testo(1, 6), QStringLiteral("90"));
-    QCOMPARE(p.Riga5(), (QStringList{"29AGO2026", "3", "7", "12", "33", "45", "90", "60", "8"}));
+    QCOMPARE(p.Riga5(), (QStringList{"29AGO2026", "3", "7", "12", "33", "45", "90", "60", "7"}));
     QCOMPARE(p.textbox2->text(), QStringLiteral("29AGO2026"));
 }
 
@@ -240,15 +242,37 @@ void TestEstrazioni::chiusuraEAnnullamento() {
     QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
     QCOMPARE(amb.LeggiByteArchivio(), prima);
 
-    // A damaged archive is refused with its message; the entry is kept for another try.
+    // A tail past the last record: the user keeps it, so nothing is saved and nothing more is said;
+    // the entry is kept for another try.
     std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::app) << "xx";
     p.textbox2->setText(QStringLiteral("29AGO2026"));
     QTest::mouseRelease(p.salva, Qt::LeftButton);
-    QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
-    QCOMPARE(amb.dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::Danneggiato));
+    QCOMPARE(amb.dialoghi.Conta("sino"), 1u);
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 0u);
     QCOMPARE(amb.LeggiByteArchivio(), prima + "xx");
     QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
     QCOMPARE(p.vscroll1->maximum(), 30);
+}
+
+void TestEstrazioni::laGrigliaMostraCioCheSalvaScrive() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(30);
+    Pagine p(amb, 30);
+    // Another page passes its draw through the current draw while this page is away.
+    const NumeriEstrazione altri{0, 4, 17, 22, 37, 50, 88, 0, 0};
+    amb.stato.EstrazioneCorrente.ImpostaNumeri(altri);
+    p.estrazioni.Mostrata();
+    QCOMPARE(p.Riga5().mid(1), (QStringList{"4", "17", "22", "37", "50", "88", "", ""}));
+
+    // Changed again without the page being shown: SALVA puts it in the grid before anything else,
+    // here before refusing an archive that is out of line.
+    std::string danneggiato = amb.LeggiByteArchivio();
+    danneggiato.erase(3, 1);
+    std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::trunc) << danneggiato;
+    amb.stato.EstrazioneCorrente.ImpostaNumeri({0, 1, 2, 3, 4, 5, 6, 7, 8});
+    QTest::mouseRelease(p.salva, Qt::LeftButton);
+    QCOMPARE(p.Riga5().mid(1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    QCOMPARE(amb.LeggiByteArchivio(), danneggiato);
 }
 
 void TestEstrazioni::convertiSenzaFile() {
@@ -269,6 +293,42 @@ void TestEstrazioni::convertiSenzaFile() {
     QCOMPARE(amb.stato.TotaleEstrazioni, 1500);
     p.vscroll1->setValue(1428);
     QCOMPARE(p.Riga5().at(0), QStringLiteral("07GEN2009"));
+}
+
+void TestEstrazioni::convertiFallitoLoDice() {
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(40);
+    const std::string sano = amb.LeggiByteArchivio();
+    const auto file = ArchivioEstrazioni::Percorso(amb.Cartella());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << sano + "\r\n";
+    std::ofstream(amb.Cartella() / "archivio.txt") << "07GEN2009 1 2 3 4 5 6 7 8\n";
+    Pagine p(amb, 40);
+    auto* command1 = p.estrazioni.findChild<QPushButton*>(QStringLiteral("Command1"));
+
+    // A tail is offered for cutting, as SALVA does: kept, nothing is imported and nothing more said.
+    command1->click();
+    QCOMPARE(amb.dialoghi.Conta("sino"), 1u);
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 0u);
+    QCOMPARE(amb.LeggiByteArchivio(), sano + "\r\n");
+
+    // Records out of line: refused with a message about the import.
+    std::string fuoriRiga = sano;
+    fuoriRiga.erase(3, 1);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << fuoriRiga;
+    command1->click();
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
+    const std::string& testo = amb.dialoghi.domande.back().testo;
+    QVERIFY2(testo.find("importata") != std::string::npos, testo.c_str());
+    QVERIFY(testo.find("L'estrazione non e' stata salvata") == std::string::npos);
+    QCOMPARE(amb.LeggiByteArchivio(), fuoriRiga);
+
+    // The tail cut, the import goes on.
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << sano + "\r\n";
+    amb.dialoghi.risposteSiNo = {true};
+    command1->click();
+    QCOMPARE(amb.LeggiByteArchivio().size(), 1428u * 25);
+    QCOMPARE(amb.LeggiByteArchivio().substr(0, sano.size()), sano);
+    QCOMPARE(amb.LeggiByteArchivio().substr(1427 * 25), std::string("07GEN2009 1 2 3 4 5 6 7 8"));
 }
 
 QTEST_MAIN(TestEstrazioni)

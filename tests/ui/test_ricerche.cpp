@@ -26,6 +26,7 @@ class TestRicerche : public QObject {
 private slots:
     void tabellone();
     void cercaCopiaEStampa();
+    void senzaArchivioUnMessaggioENullaCambia();
 };
 
 void TestRicerche::tabellone() {
@@ -50,18 +51,40 @@ void TestRicerche::tabellone() {
     QTest::mouseRelease(n0, Qt::LeftButton, {}, QPoint(40, 5));
     QCOMPARE(a.stato.NumeriScelti[1], 0);
 
-    // Back from a modal window: every label is black again, the choice stays.
+    // Back from a modal window: the captions come back, the colour follows the choice.
     QTest::mouseClick(n89, Qt::LeftButton);
     n0->setText(QString());
     pagina.Attivata();
-    QVERIFY(!Rosso(n89));
+    QVERIFY(Rosso(n89));
+    QVERIFY(!Rosso(n0));
     QCOMPARE(n89->frameShadow(), QFrame::Sunken);
     QCOMPARE(n0->text(), QStringLiteral("1"));
     QCOMPARE(a.stato.NumeriScelti[90], 1);
-    // With its text black the label toggles on again at the next click.
     QTest::mouseClick(n89, Qt::LeftButton);
-    QCOMPARE(a.stato.NumeriScelti[90], 1);
-    QVERIFY(Rosso(n89));
+    QCOMPARE(a.stato.NumeriScelti[90], 0);
+    QVERIFY(!Rosso(n89));
+}
+
+void TestRicerche::senzaArchivioUnMessaggioENullaCambia() {
+    AmbienteProva a;
+    a.ScriviArchivio({E("01GEN2000", {7, 1, 2, 3, 4, 5, 60, 8})});
+    PaginaRicerche pagina(a.ambiente);
+    pagina.Carica(1);
+    QTest::mouseClick(Figlio<QLabel>(pagina, QStringLiteral("Numero_6")), Qt::LeftButton);  // 7
+    auto* cerca = Figlio<QWidget>(pagina, QStringLiteral("Animazione_Cerca"));
+    QTest::mouseRelease(cerca, Qt::LeftButton);
+    auto* lista = Figlio<QListWidget>(pagina, QStringLiteral("List1_1"));
+    QCOMPARE(lista->count(), 1);
+
+    std::filesystem::remove_all(a.Cartella() / "dati");
+    QTest::mouseRelease(Figlio<QLabel>(pagina, QStringLiteral("Numero_0")), Qt::LeftButton);  // 1 too
+    QTest::mouseRelease(cerca, Qt::LeftButton);
+    QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{1});
+    QCOMPARE(a.dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::CartellaMancante));
+    QCOMPARE(a.dialoghi.domande.back().icona, IconaMessaggio::Errore);
+    QCOMPARE(lista->count(), 1);
+    QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label22"))->text(), QStringLiteral(" 1"));
+    QCOMPARE(a.stato.UltimaRicerca.numeriScelti, std::vector<int>{7});
 }
 
 void TestRicerche::cercaCopiaEStampa() {

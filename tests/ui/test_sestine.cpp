@@ -2,6 +2,8 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <fstream>
+#include <map>
+#include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTabBar>
@@ -12,6 +14,7 @@
 #include "app/ui/sestine.h"
 #include "app/ui/setup.h"
 #include "common/ui/griglia.h"
+#include "stats/ui/barra_finestra.h"
 #include "supporto/ambiente_prova.h"
 
 using namespace numerello;
@@ -91,8 +94,108 @@ private slots:
         Sestine s2(danneggiato.contesto);
         s2.Carica();
         QCOMPARE(danneggiato.dialoghi.Conta("messaggio"), size_t{1});
-        QVERIFY(danneggiato.dialoghi.domande[0].testo.find("DANNEGGIATO") != std::string::npos);
+        // A tail past the last record is named for what it is.
+        QVERIFY(danneggiato.dialoghi.domande[0].testo.find("5 CARATTERI IN PIU'") != std::string::npos);
         QCOMPARE(danneggiato.stato.TotaleEstrazioni, 3L);
+
+        AmbienteProva fuoriRiga;
+        fuoriRiga.ScriviArchivioSintetico(3);
+        std::string byte = fuoriRiga.LeggiByteArchivio();
+        byte.erase(30, 1);
+        std::ofstream(ArchivioEstrazioni::Percorso(fuoriRiga.Cartella()), std::ios::binary | std::ios::trunc) << byte;
+        Sestine s3(fuoriRiga.contesto);
+        s3.Carica();
+        QCOMPARE(fuoriRiga.dialoghi.Conta("messaggio"), size_t{1});
+        QCOMPARE(fuoriRiga.dialoghi.domande[0].testo, MessaggioArchivio(EsitoArchivio::Danneggiato));
+    }
+
+    void salvaScriveCioCheLaGrigliaMostraELeBarreSeguono() {
+        AmbienteProva a;
+        a.CopiaArchivioReale();
+        Sestine s(a.contesto);
+        s.Carica();
+        auto* grid5 = s.findChild<Griglia*>(QStringLiteral("Grid5"));
+        auto riga5 = [grid5] {
+            QStringList r;
+            for (int c = 1; c <= 8; ++c) r << grid5->Testo(1, c);
+            return r;
+        };
+        s.Tabella()->ImpostaPagina(6);
+        QCOMPARE(riga5().mid(0, 6), (QStringList{"4", "8", "27", "62", "70", "79"}));
+        // A statistic passes its draws through the current draw.
+        s.Tabella()->ImpostaPagina(2);
+        s.findChild<QAbstractButton*>(QStringLiteral("CommandButton12"))->click();
+        const NumeriEstrazione statistica = a.stato.EstrazioneCorrente.Numeri();
+        s.Tabella()->ImpostaPagina(6);
+        QStringList attesa;
+        for (int k = 1; k <= 8; ++k) attesa << (statistica[k] ? QString::number(statistica[k]) : QString());
+        QCOMPARE(riga5(), attesa);
+
+        // SALVA over the date shown writes exactly what the grid shows.
+        a.dialoghi.risposteSiNo = {true};
+        QTest::mouseRelease(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(a.dialoghi.Conta("sino"), size_t{1});
+        QCOMPARE(a.LeggiByteArchivio().substr(4256 * 25), ComponiRecord("28AGO2026", statistica));
+
+        // An append: every range bar of every page reaches the new draw, its value stays.
+        std::map<QString, int> valori;
+        const auto barre = s.findChildren<BarraFinestra*>();
+        QCOMPARE(barre.size(), 7);
+        for (BarraFinestra* b : barre) valori[b->objectName()] = b->value();
+        s.findChild<QLineEdit*>(QStringLiteral("textbox2"))->setText(QStringLiteral("01SET2026"));
+        QTest::mouseRelease(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(a.stato.TotaleEstrazioni, 4258L);
+        for (BarraFinestra* b : barre) {
+            QVERIFY2(b->maximum() == 4258, qPrintable(b->objectName()));
+            QVERIFY2(b->value() == valori[b->objectName()], qPrintable(b->objectName()));
+        }
+        // So the new draw can be reached by the statistics.
+        s.findChild<QScrollBar*>(QStringLiteral("HScroll3"))->setValue(4258);
+        QCOMPARE(s.findChild<QLabel*>(QStringLiteral("Label23"))->text(), QStringLiteral("DAL: 01SET2026"));
+    }
+
+    void attivazioneLasciaIlColoreDeiNumeriScelti() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        s.show();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        s.Tabella()->ImpostaPagina(1);
+        auto* sette = s.findChild<QLabel*>(QStringLiteral("Numero_6"));
+        auto* otto = s.findChild<QLabel*>(QStringLiteral("Numero_7"));
+        QTest::mouseClick(sette, Qt::LeftButton);
+        QCOMPARE(a.stato.NumeriScelti[7], 1);
+        const QColor scelto = sette->palette().color(QPalette::WindowText);
+        otto->setText(QString());  // the activation puts the caption back: proof that it ran
+
+        // Another window takes the focus, then the main window is active again.
+        QWidget altra;
+        altra.show();
+        altra.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&altra));
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        QCOMPARE(otto->text(), QStringLiteral("8"));
+        QCOMPARE(sette->palette().color(QPalette::WindowText), scelto);
+        QVERIFY(scelto != QColor(Qt::black));
+        // The next click takes the number out.
+        QTest::mouseClick(sette, Qt::LeftButton);
+        QCOMPARE(a.stato.NumeriScelti[7], 0);
+        QCOMPARE(sette->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void stampaDellArchivioSenzaArchivio() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(200);
+        Sestine s(a.contesto);
+        s.Carica();
+        std::filesystem::remove_all(a.Cartella() / "dati");
+        QTest::mouseRelease(s.findChild<QWidget*>(QStringLiteral("Animazione_Stampante_0")), Qt::LeftButton, {},
+                            QPoint(5, 5));
+        QCOMPARE(a.stampante.documenti.size(), size_t{0});
+        QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{1});
+        QCOMPARE(a.dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::CartellaMancante));
     }
 
     void avvioSuonaIlBenvenutoEAvviaLaMusica() {

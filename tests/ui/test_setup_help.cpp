@@ -1,12 +1,17 @@
 // The settings and help windows, driven as a player would.
 #include <QPointer>
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QtTest>
 #include <fstream>
 
 #include "common/ui/controllore_animazioni.h"
 #include "app/ui/help.h"
 #include "common/ui/pulsante_animato.h"
+#include "app/ui/schede.h"
 #include "app/ui/setup.h"
 #include "supporto/ambiente_prova.h"
 
@@ -207,7 +212,64 @@ private slots:
             nomi << PulsanteAnimato::FileStriscia(PulsanteAnimazione::Copia, i);
         }
         for (const QString& n : nomi) QVERIFY2(!QPixmap(n).isNull(), qPrintable(n));
-        QCOMPARE(QPixmap(QStringLiteral(":/immagini/linguetta3.png")).size(), QSize(94, 21));
+    }
+
+    void leDidascalieDellePagineSiLeggono() {
+        // Drawn at the size the tab strip shows them, so never scaled, with capitals of at least
+        // eight rows of dark pixels.
+        Schede schede;
+        const QSize mostrata = schede.Barra()->iconSize();
+        for (int i = 0; i < 7; ++i) {
+            const QImage img(QStringLiteral(":/immagini/linguetta%1.png").arg(i));
+            QCOMPARE(img.size(), mostrata);
+            int righe = 0;
+            for (int y = 0; y < img.height(); ++y) {
+                bool scura = false;
+                for (int x = 0; x < img.width() && !scura; ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    scura = c.alpha() > 160 && c.lightness() < 90;
+                }
+                righe += scura;
+            }
+            QVERIFY2(righe >= 8, qPrintable(QStringLiteral("linguetta%1: %2 righe").arg(i).arg(righe)));
+        }
+    }
+
+    void laCasellaConIlFuocoNonCambiaColore() {
+        prova::AmbienteProva a;
+        Setup s(a.contesto);
+        s.show();
+        s.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s));
+        auto testo = [](QCheckBox* c) {
+            // The words, away from the frame of the box and from the tick picture.
+            return c->grab().toImage().copy(c->rect().adjusted(26, 3, -3, -3));
+        };
+        s.Musica()->setFocus();
+        QTRY_VERIFY(s.Musica()->hasFocus());
+        const QImage senza = testo(s.Parlato());
+        s.Parlato()->setFocus();
+        QTRY_VERIFY(s.Parlato()->hasFocus());
+        QCOMPARE(testo(s.Parlato()), senza);
+    }
+
+    void ilManualeNonChiedeDiScorrereInOrizzontale() {
+        prova::AmbienteProva a;
+        std::filesystem::copy_file(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/Manuale.txt",
+                                   a.Cartella() / "Manuale.txt");
+        Help h(a.contesto);
+        h.show();
+        QApplication::processEvents();
+        QCOMPARE(h.Testo()->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(!h.Testo()->horizontalScrollBar()->isVisible());
+        // Every line of the manual stays whole on its row: nothing wraps.
+        QCOMPARE(h.Testo()->document()->documentLayout()->documentSize().width() <= h.Testo()->viewport()->width(),
+                 true);
+        int righeTesto = 0;
+        for (QTextBlock b = h.Testo()->document()->begin(); b.isValid(); b = b.next())
+            righeTesto += b.layout()->lineCount() > 1;
+        QCOMPARE(righeTesto, 0);
+        QVERIFY(h.Testo()->font().pointSizeF() >= 7);
     }
 };
 

@@ -1,6 +1,10 @@
 #include "app/ui/help.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QStringTokenizer>
+#include <algorithm>
 #include <QStringDecoder>
 
 #include "app/ui/setup.h"
@@ -41,8 +45,9 @@ Help::Help(Contesto& contesto, QWidget* parent)
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPointSizeF(8.5);
-    testo_->setFont(mono);
-    testo_->setLineWrapMode(QTextEdit::NoWrap);
+    testo_->setLineWrapMode(QTextEdit::WidgetWidth);
+    testo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    testo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     testo_->document()->setDocumentMargin(8);
     testo_->setStyleSheet(QStringLiteral(
         "QTextBrowser { background: #fbf8f0; color: #1a2233; border: none; border-bottom: 2px solid #e9b949;"
@@ -50,7 +55,22 @@ Help::Help(Contesto& contesto, QWidget* parent)
 
     connect(esci_, &QPushButton::clicked, this, &QDialog::accept);
 
-    testo_->setPlainText(TestoManuale(contesto_.stato.cartellaProgramma));
+    const QString manuale = TestoManuale(contesto_.stato.cartellaProgramma);
+    // The manual is laid out in columns: the face is as large as lets its longest line fit the box's
+    // fixed width, so no horizontal scroll is needed. A far longer line of an edited manual wraps
+    // instead of making every letter tiny.
+    qsizetype colonne = 0;
+    for (const QStringView riga : QStringTokenizer(manuale, QLatin1Char('\n'))) colonne = std::max(colonne, riga.size());
+    colonne = std::min<qsizetype>(colonne, 80);
+    const int disponibile = testo_->width() - 2 * testo_->frameWidth() -
+                            testo_->verticalScrollBar()->sizeHint().width() -
+                            2 * static_cast<int>(testo_->document()->documentMargin()) - 2;
+    for (double punti = 8.5; punti >= 6.5; punti -= 0.25) {
+        mono.setPointSizeF(punti);
+        if (QFontMetricsF(mono).horizontalAdvance(QString(colonne, QLatin1Char('M'))) <= disponibile) break;
+    }
+    testo_->setFont(mono);
+    testo_->setPlainText(manuale);
 }
 
 }  // namespace numerello

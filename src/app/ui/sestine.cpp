@@ -48,11 +48,19 @@ Sestine::Sestine(Contesto& contesto, QWidget* parent)
     auto* paginaEstrazioni = new PaginaEstrazioni(ambiente_);
     // A save on the ESTRAZIONI page moves the SESTINE browser too.
     paginaEstrazioni->ImpostaPaginaSestine(paginaSestine);
+    // After a save or an import every range bar of every page reaches the new last draw.
+    connect(paginaEstrazioni, &PaginaEstrazioni::archivioCambiato, this, [this](long n) {
+        for (BarraFinestra* barra : findChildren<BarraFinestra*>()) barra->ImpostaMassimo(n);
+    });
     connect(paginaSestine->PulsanteStampa(), &PulsanteAnimato::rilasciato, this, [this, paginaSestine] {
         contesto_.suoni.Click();
-        contesto_.stampante.Stampa(StampaArchivio(contesto_.stato.cartellaProgramma,
-                                                  LeggiFinestra(paginaSestine->HScroll7(), paginaSestine->HScroll6()),
-                                                  paginaSestine->Crescente(), contesto_.stato));
+        const StampaPreparata stampa = PreparaStampaArchivio(
+            contesto_.stato.cartellaProgramma, LeggiFinestra(paginaSestine->HScroll7(), paginaSestine->HScroll6()),
+            paginaSestine->Crescente(), contesto_.stato);
+        if (stampa.esito != EsitoArchivio::Ok)
+            contesto_.dialoghi.Messaggio(MessaggioArchivio(stampa.esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
+        else
+            contesto_.stampante.Stampa(stampa.documento);
     });
     Pagina* pagine[7] = {paginaSestine,
                          new PaginaRicerche(ambiente_),
@@ -114,8 +122,7 @@ void Sestine::Carica() {
     if (avvio.esito != EsitoArchivio::Ok)
         contesto_.dialoghi.Messaggio(MessaggioArchivio(avvio.esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
     else if (avvio.danneggiato)
-        contesto_.dialoghi.Messaggio(MessaggioArchivio(EsitoArchivio::Danneggiato), "ATTENZIONE !!!",
-                                     IconaMessaggio::Attenzione);
+        contesto_.dialoghi.Messaggio(MessaggioDanno(avvio), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     const long n = stato.TotaleEstrazioni;
 
     for (int i = 0; i < schede_->NumeroPagine(); ++i) schede_->PaginaN(i)->Carica(n);

@@ -69,10 +69,11 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
         caselle[i]->setCursor(Qt::PointingHandCursor);
         caselle[i]->setStyleSheet(QStringLiteral(
             "QCheckBox { color: white; background: transparent; spacing: 2px; }"
-            "QCheckBox::indicator { width: 18px; height: 18px; }"
+            "QCheckBox::indicator { width: 18px; height: 18px; border: 1px solid transparent; border-radius: 4px; }"
             "QCheckBox::indicator:unchecked { image: url(:/immagini/casella0.png); }"
             "QCheckBox::indicator:checked { image: url(:/immagini/casella1.png); }"
-            "QCheckBox:focus { color: #fbe7a1; }"));
+            // The focus rings the tick box and leaves the words as they are: a colour would read as a state.
+            "QCheckBox::indicator:focus { border-color: rgba(255, 255, 255, 190); }"));
     }
 
     auto* esci = PulsanteEsci(this, 1560, 1470, 1035, 420);

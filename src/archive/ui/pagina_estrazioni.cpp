@@ -148,7 +148,7 @@ void PaginaEstrazioni::Salva() {
 }
 
 void PaginaEstrazioni::Converti() {
-    const EsitoImportazione esito = ImportaArchivioTesto(Stato().cartellaProgramma);
+    const EsitoImportazione esito = ImportaArchivioTesto(Stato().cartellaProgramma, Ctx().dialoghi);
     if (const auto data = AdattaData(S(textbox2_->text()))) Stato().EstrazioneCorrente.data = *data;
     if (esito.fileMancante) {
         Ctx().dialoghi.Messaggio("MANCA IL FILE archivio.txt NELLA CARTELLA DEL PROGRAMMA !!!\n"
@@ -156,6 +156,7 @@ void PaginaEstrazioni::Converti() {
                                  "ATTENZIONE !!!", IconaMessaggio::Attenzione);
         return;
     }
+    if (esito.rinuncia) return;
     if (esito.esito != EsitoArchivio::Ok)
         Ctx().dialoghi.Messaggio(MessaggioImportazione(esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     else if (esito.valoriIgnorati > 0)

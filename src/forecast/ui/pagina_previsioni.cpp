@@ -33,6 +33,10 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     list3_->setObjectName(QStringLiteral("List3"));
     PosizionaTwips(list3_, 240, 600 + 120, 4095, 3930 - 120);
     list3_->setStyleSheet(QStringLiteral("color: #0030c0;"));
+    // Every hit number takes three characters: a fixed-pitch face keeps them in columns.
+    QFont fisso(QStringLiteral("DejaVu Sans Mono"));
+    fisso.setPointSizeF(9.75);
+    list3_->setFont(fisso);
     list6_ = new QListWidget(this);
     list6_->setObjectName(QStringLiteral("List6"));
     PosizionaTwips(list6_, 240, 600 + 120, 4095, 3735 - 120);
@@ -125,13 +129,13 @@ void PaginaPrevisioni::Stampa() {
 
 void PaginaPrevisioni::Ridotti() {
     Ctx().suoni.Click();
-    const auto consegna = ConsegnaAiSistemi(Stato());
-    if (!consegna) {
+    if (!ConsegnaAiSistemi(Stato())) {
         Ctx().dialoghi.Messaggio("NESSUNA PREVISIONE DA PASSARE AI SISTEMI:\nPREMI PRIMA PREVISIONE.",
                                  "ATTENZIONE !!!", IconaMessaggio::Attenzione);
         return;
     }
     Nav().ApriSistemi(window());
+    Stato().ConsegnaSistemi = {};
 }
 
 void PaginaPrevisioni::Sistemi() {
@@ -139,16 +143,15 @@ void PaginaPrevisioni::Sistemi() {
     list6_->clear();
     nomiSistemi_.clear();
     const ElencoSistemi elenco = SistemiPerQuantita(Stato().cartellaProgramma, LeggiNumero(S(numeri_->text())));
-    for (const SistemaElencato& s : elenco.sistemi) {
+    for (const VoceLibreria& s : elenco.sistemi) {
         nomiSistemi_.push_back(s.nome);
         list6_->addItem(Q(s.didascalia));
     }
     Stato().SistemaCorrente.numeri.clear();
     Stato().SistemaCorrente.numeri.reserve(6000);
     Ctx().suoni.Click();
-    if (!elenco.indiceTrovato)
-        Ctx().dialoghi.Messaggio("MANCA L'INDICE DEI SISTEMI sistena\\SISTEMI.TXT !!!", "ATTENZIONE !!!",
-                                 IconaMessaggio::Attenzione);
+    if (elenco.esito != EsitoLibreria::Ok)
+        Ctx().dialoghi.Messaggio(MessaggioLibreria(elenco.esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
 }
 
 void PaginaPrevisioni::Esci() {

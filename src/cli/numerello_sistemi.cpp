@@ -1,0 +1,378 @@
+// numerello-sistemi: the systems of the program from the command line, as plain text a player can
+// pipe. Columns are printed one per line, their numbers separated by one blank; the commands that
+// read a system take a developed-system file (.SSI), a library matrix (.SIS) or such lines.
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include "archive/archivio_estrazioni.h"
+#include "check/storico_sistema.h"
+#include "cli/argomenti_cli.h"
+#include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
+#include "systems/garanzia.h"
+#include "systems/garanzia_libreria.h"
+#include "systems/ottimizza.h"
+#include "systems/sviluppo.h"
+
+using namespace numerello;
+using cli::ErroreArgomenti;
+
+namespace {
+
+constexpr int kArgomentiErrati = 2;
+constexpr int kFallito = 1;
+
+const char* const kUso =
+    "uso: numerello-sistemi COMANDO [OPZIONI] [NUMERI]\n"
+    "\n"
+    "I numeri si scrivono come elenco con intervalli: 1-30 oppure 5 9 14 22 oppure 3,7,10-12.\n"
+    "Le colonne sono stampate una per riga, i numeri separati da uno spazio.\n"
+    "\n"
+    "comandi:\n"
+    "  sviluppa [--riduzione 0-3 | --garanzia ambo|terno|quaterna|cinquina]\n"
+    "           [--somma DA-A]... [--pari N,N..] [--consecutivi N,N..] [--interruzioni N,N..]\n"
+    "           [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
+    "      sviluppa il sistema dei numeri: tutte le sestine (con riduzione n - 1, n - 2, n - 3)\n"
+    "      o lo schema di una garanzia; le condizioni filtrano le colonne.\n"
+    "  verifica [FILE] [--numeri NUMERI] [--scoperti TseK] [--limite N]\n"
+    "      la tabella della garanzia del sistema: per 2..6 vincenti tra i numeri giocati, il\n"
+    "      peggiore e il migliore punteggio e la quota dei casi con almeno 2..6 punti;\n"
+    "      con --scoperti 4se6 elenca i casi di 6 vincenti senza una colonna da 4 punti.\n"
+    "  ottimizza --garanzia TseM [--secondi S] [--seme N] [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
+    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri.\n"
+    "  storico [FILE] [--archivio CARTELLA] [--dal R --al R | --ultime N]\n"
+    "      il sistema controllato su ogni estrazione dell'archivio (dati/estraz09.txt).\n"
+    "\n"
+    "FILE e' un sistema sviluppato (.SSI), una matrice della libreria (.SIS, giocata sui numeri\n"
+    "di --numeri o su 1..Q) o un testo con una colonna per riga; senza FILE, o con -, si legge\n"
+    "il testo dall'ingresso standard. --libreria salva anche come matrice in quella cartella\n"
+    "(sistena, con il suo SISTEMI.TXT).\n";
+
+[[noreturn]] void Sbaglio(const std::string& messaggio) { throw ErroreArgomenti{messaggio}; }
+
+// Options of a command: "--nome valore" pairs (a repeated option keeps every value) and the
+// remaining words.
+struct Argomenti {
+    std::multimap<std::string, std::string> opzioni;
+    std::vector<std::string> parole;
+
+    bool Ha(const std::string& nome) const { return opzioni.count(nome) > 0; }
+    std::string Valore(const std::string& nome) const {
+        if (opzioni.count(nome) > 1) Sbaglio("l'opzione " + nome + " va data una volta sola");
+        return opzioni.find(nome)->second;
+    }
+    std::vector<std::string> Valori(const std::string& nome) const {
+        std::vector<std::string> v;
+        for (auto [a, b] = opzioni.equal_range(nome); a != b; ++a) v.push_back(a->second);
+        return v;
+    }
+};
+
+Argomenti Separa(int argc, char** argv, const std::vector<std::string>& ammesse) {
+    Argomenti a;
+    for (int i = 2; i < argc; ++i) {
+        const std::string parola = argv[i];
+        if (parola.size() > 2 && parola.rfind("--", 0) == 0) {
+            if (std::find(ammesse.begin(), ammesse.end(), parola) == ammesse.end())
+                Sbaglio("opzione sconosciuta per " + std::string(argv[1]) + ": " + parola);
+            if (i + 1 >= argc) Sbaglio("manca il valore di " + parola);
+            a.opzioni.emplace(parola, argv[++i]);
+        } else {
+            a.parole.push_back(parola);
+        }
+    }
+    return a;
+}
+
+std::string TestoColonna(const std::vector<int>& colonna) {
+    std::string riga;
+    for (int n : colonna) {
+        if (!riga.empty()) riga += ' ';
+        riga += std::to_string(n);
+    }
+    return riga;
+}
+
+void StampaColonne(const ColonneSistema& colonne) {
+    std::string testo;
+    for (const auto& c : colonne) testo += TestoColonna(c) + '\n';
+    std::fwrite(testo.data(), 1, testo.size(), stdout);
+}
+
+std::string Minuscolo(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Counts 0..6 such as "0,1" for the condition switches.
+std::bitset<11> LeggiConteggi(const std::string& testo, const std::string& opzione) {
+    std::bitset<11> b;
+    std::stringstream s(testo);
+    std::string pezzo;
+    while (std::getline(s, pezzo, ',')) b.set(static_cast<size_t>(cli::LeggiIntero(pezzo, opzione, 0, 6)));
+    return b;
+}
+
+// A system read from a file or from standard input; Q is the count of its numbers.
+struct SistemaLetto {
+    ColonneSistema colonne;
+    SistemaCorrenteDati dati;
+};
+
+SistemaLetto DaColonne(ColonneSistema colonne) {
+    SistemaLetto s;
+    std::vector<int> tutti;
+    for (const auto& c : colonne) tutti.insert(tutti.end(), c.begin(), c.end());
+    std::sort(tutti.begin(), tutti.end());
+    tutti.erase(std::unique(tutti.begin(), tutti.end()), tutti.end());
+    s.dati = SistemaDalleColonne(colonne, static_cast<long>(tutti.size()), {});
+    s.colonne = std::move(colonne);
+    return s;
+}
+
+// Plain text: one column per line; blank lines and lines starting with # are skipped.
+ColonneSistema LeggiTesto(std::istream& ingresso) {
+    ColonneSistema colonne;
+    std::string riga;
+    long numeroRiga = 0;
+    while (std::getline(ingresso, riga)) {
+        ++numeroRiga;
+        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
+        if (riga.find_first_not_of(" \t") == std::string::npos || riga[riga.find_first_not_of(" \t")] == '#') continue;
+        std::stringstream s(riga);
+        std::vector<std::string> parole;
+        std::string parola;
+        while (s >> parola) parole.push_back(parola);
+        try {
+            colonne.push_back(cli::LeggiNumeri(parole));
+        } catch (const ErroreArgomenti& e) {
+            throw std::runtime_error("riga " + std::to_string(numeroRiga) + ": " + e.messaggio);
+        }
+    }
+    if (colonne.empty()) throw std::runtime_error("nessuna colonna da leggere");
+    if (colonne.size() > 30000) throw std::runtime_error("troppe colonne (al massimo 30000)");
+    return colonne;
+}
+
+SistemaLetto LeggiSistema(const Argomenti& a) {
+    if (a.parole.size() > 1) Sbaglio("un solo FILE, non \"" + a.parole[1] + "\"");
+    const std::string nome = a.parole.empty() ? "-" : a.parole[0];
+    if (nome == "-") return DaColonne(LeggiTesto(std::cin));
+    const std::filesystem::path percorso(nome);
+    const std::string estensione = Minuscolo(percorso.extension().string());
+    if (estensione == ".ssi") {
+        const LetturaFileSistema letto = CaricaFileSistema(percorso);
+        if (!letto.sistema) throw std::runtime_error(nome + ": " + letto.errore);
+        SistemaLetto s;
+        s.dati = *letto.sistema;
+        s.colonne = ColonneDelSistema(s.dati);
+        return s;
+    }
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file) throw std::runtime_error("non riesco ad aprire " + nome);
+    if (estensione == ".sis") {
+        const std::string byte((std::istreambuf_iterator<char>(file)), {});
+        const LetturaMatrice letta = LeggiMatriceDaByte(byte);
+        if (letta.esito != EsitoLibreria::Ok)
+            throw std::runtime_error(MessaggioLibreria(letta.esito, percorso.filename().string()));
+        const MatriceSistema& m = letta.matrice;
+        std::vector<int> numeri;
+        if (a.Ha("--numeri")) {
+            numeri = cli::LeggiNumeri({a.Valore("--numeri")});
+            if (static_cast<long>(numeri.size()) != m.quantita)
+                Sbaglio("la matrice vuole " + std::to_string(m.quantita) + " numeri, --numeri ne da' " +
+                        std::to_string(numeri.size()));
+        } else {
+            for (int p = 1; p <= m.quantita; ++p) numeri.push_back(p);
+        }
+        numeri.insert(numeri.begin(), 0);  // position p is numeri[p]
+        const auto giocati = NumeriDellaMatrice(m, numeri);
+        if (!giocati) throw std::runtime_error(MessaggioLibreria(EsitoLibreria::PosizioneNonValida, nome));
+        ColonneSistema colonne;
+        for (long c = 0; c < m.colonne; ++c)
+            colonne.emplace_back(giocati->begin() + c * m.dimensione, giocati->begin() + (c + 1) * m.dimensione);
+        SistemaLetto s = DaColonne(std::move(colonne));
+        s.dati.quantita = m.quantita;
+        s.dati.commenti = {};
+        for (int i = 1; i <= kCommentiMatrice; ++i) s.dati.commenti[static_cast<size_t>(i)] = m.commenti[static_cast<size_t>(i)];
+        return s;
+    }
+    return DaColonne(LeggiTesto(file));
+}
+
+// The saves shared by sviluppa and ottimizza: a developed-system file and a library matrix.
+void Salva(const Argomenti& a, const ColonneSistema& colonne, const std::vector<int>& numeri,
+           const CommentiSistema& commenti) {
+    if (a.Ha("--salva")) {
+        const auto errore =
+            SalvaFileSistema(a.Valore("--salva"), SistemaDalleColonne(colonne, static_cast<long>(numeri.size()), commenti));
+        if (errore) throw std::runtime_error(a.Valore("--salva") + ": " + *errore);
+    }
+    if (a.Ha("--libreria")) {
+        std::vector<int> ordinati = numeri;
+        const auto nome = NomeMatrice(static_cast<long>(numeri.size()), static_cast<long>(colonne.size()),
+                                      colonne.empty() ? 6 : static_cast<long>(colonne.front().size()));
+        if (!nome || static_cast<long>(colonne.size()) > kColonneMassime)
+            throw std::runtime_error("troppe colonne per una matrice della libreria (al massimo " +
+                                     std::to_string(kColonneMassime) + ")");
+        const EsitoLibreria esito =
+            SalvaMatriceInLibreria(a.Valore("--libreria"), *nome, MatriceDalleColonne(colonne, ordinati, commenti));
+        if (esito != EsitoLibreria::Ok) throw std::runtime_error(MessaggioLibreria(esito, *nome));
+        std::fprintf(stderr, "matrice %s salvata in %s\n", nome->c_str(), a.Valore("--libreria").c_str());
+    }
+}
+
+int Sviluppa(int argc, char** argv) {
+    const Argomenti a = Separa(argc, argv,
+                               {"--riduzione", "--garanzia", "--somma", "--pari", "--consecutivi", "--interruzioni",
+                                "--salva", "--libreria"});
+    const std::vector<int> numeri = cli::LeggiNumeri(a.parole);
+    if (numeri.size() < 6) Sbaglio("servono almeno 6 numeri, ne sono stati dati " + std::to_string(numeri.size()));
+    RichiestaSviluppo r;
+    r.quantita = static_cast<long long>(numeri.size());
+    for (size_t i = 0; i < numeri.size(); ++i) r.numeri[i + 1] = numeri[i];
+    if (a.Ha("--riduzione") && a.Ha("--garanzia")) Sbaglio("--riduzione e --garanzia non vanno insieme");
+    if (a.Ha("--riduzione")) r.riduzione = static_cast<int>(cli::LeggiIntero(a.Valore("--riduzione"), "--riduzione", 0, 3));
+    if (a.Ha("--garanzia")) r.garanzia = cli::LeggiGaranziaSviluppo(a.Valore("--garanzia"));
+    CondizioniSviluppo c;
+    bool condizioni = false;
+    const auto somme = a.Valori("--somma");
+    if (somme.size() > 4) Sbaglio("--somma al massimo 4 volte");
+    for (size_t i = 0; i < somme.size(); ++i) {
+        const auto [da, al] = cli::LeggiIntervallo(somme[i], "--somma");
+        c.sommeDa[i] = da;
+        c.sommeA[i] = al;
+        c.interruttoreSomme = condizioni = true;
+    }
+    if (a.Ha("--pari")) {
+        c.pari = LeggiConteggi(a.Valore("--pari"), "--pari");
+        c.interruttorePari = condizioni = true;
+    }
+    if (a.Ha("--consecutivi")) {
+        c.consecutivi = LeggiConteggi(a.Valore("--consecutivi"), "--consecutivi");
+        c.interruttoreConsecutivi = condizioni = true;
+    }
+    if (a.Ha("--interruzioni")) {
+        c.interruzioni = LeggiConteggi(a.Valore("--interruzioni"), "--interruzioni");
+        c.interruttoreInterruzioni = condizioni = true;
+    }
+    if (condizioni) r.condizioni = c;
+    const RisultatoSviluppo esito = Sviluppa(r);
+    if (esito.esito == EsitoSviluppo::Eccessive) {
+        std::fprintf(stderr, "ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE (piu' di %d colonne)\n", kRigheColonneSviluppate);
+        return kFallito;
+    }
+    ColonneSistema colonne;
+    for (const ColonnaPosizioni& p : esito.colonne) {
+        const NumeriColonna x = NumeriDellaColonna(r.numeri, p);
+        colonne.emplace_back(x.begin() + 1, x.end());
+    }
+    StampaColonne(colonne);
+    if (a.Ha("--salva") || a.Ha("--libreria")) {
+        if (colonne.empty()) throw std::runtime_error("nessuna colonna da salvare");
+        const auto tabella = CalcolaGaranzia(colonne);
+        std::vector<int> ordinati = numeri;
+        std::sort(ordinati.begin(), ordinati.end());
+        Salva(a, colonne, ordinati, CommentiGaranzia(*tabella, "SVILUPPATO DA NUMERELLO-SISTEMI"));
+    }
+    return 0;
+}
+
+int Verifica(int argc, char** argv) {
+    const Argomenti a = Separa(argc, argv, {"--numeri", "--scoperti", "--limite"});
+    std::optional<cli::GaranziaRichiesta> scoperti;
+    if (a.Ha("--scoperti")) scoperti = cli::LeggiGaranziaTSeM(a.Valore("--scoperti"));
+    const long limite = a.Ha("--limite") ? cli::LeggiIntero(a.Valore("--limite"), "--limite", 0, 100000000) : 1000;
+    const SistemaLetto s = LeggiSistema(a);
+    const std::string problema = ProblemaColonne(s.colonne);
+    if (!problema.empty()) throw std::runtime_error(problema);
+    const auto tabella = CalcolaGaranzia(s.colonne);
+    for (const std::string& riga : RigheTabellaGaranzia(*tabella)) std::printf("%s\n", riga.c_str());
+    if (scoperti) {
+        const auto esito = TrovaScoperti(s.colonne, scoperti->t, scoperti->m, static_cast<size_t>(limite));
+        std::printf("scoperti %d se %d: %lld\n", scoperti->t, scoperti->m, esito->totale);
+        for (const auto& insieme : esito->insiemi) std::printf("%s\n", TestoColonna(insieme).c_str());
+        if (esito->totale > limite) std::printf("... (i primi %ld)\n", limite);
+    }
+    return 0;
+}
+
+int Ottimizza(int argc, char** argv) {
+    const Argomenti a = Separa(argc, argv, {"--garanzia", "--secondi", "--seme", "--salva", "--libreria"});
+    if (!a.Ha("--garanzia")) Sbaglio("ottimizza vuole --garanzia TseM (per esempio --garanzia 4se6)");
+    const cli::GaranziaRichiesta g = cli::LeggiGaranziaTSeM(a.Valore("--garanzia"));
+    std::vector<int> numeri = cli::LeggiNumeri(a.parole);
+    std::sort(numeri.begin(), numeri.end());
+    RichiestaOttimizza r;
+    r.v = static_cast<int>(numeri.size());
+    r.t = g.t;
+    r.m = g.m;
+    r.secondi = a.Ha("--secondi") ? static_cast<double>(cli::LeggiIntero(a.Valore("--secondi"), "--secondi", 1, 86400)) : 60;
+    if (a.Ha("--seme")) r.seme = static_cast<uint64_t>(cli::LeggiIntero(a.Valore("--seme"), "--seme", 0, 2000000000));
+    const std::string problema = ProblemaOttimizza(r);
+    if (!problema.empty()) Sbaglio(Minuscolo(problema));
+    const RisultatoOttimizza esito = numerello::Ottimizza(r);
+    if (!esito.Verificato(r.t, r.m)) throw std::runtime_error("il sistema trovato non regge la verifica");
+    const ColonneSistema colonne = ColonneSuNumeri(esito.colonne, numeri);
+    StampaColonne(colonne);
+    std::fprintf(stderr, "%zu colonne (partenza %ld, limite inferiore %ld) in %.1f s; %s\n", colonne.size(),
+                 esito.iniziale, esito.limiteInferiore, esito.secondi, EnunciatoGaranzia(*esito.tabella).c_str());
+    TabellaGaranzia tabella = *esito.tabella;
+    tabella.numeri = numeri;
+    Salva(a, colonne, numeri,
+          CommentiGaranzia(tabella, "OTTIMIZZATO: " + std::to_string(r.t) + " SE " + std::to_string(r.m) + " IN " +
+                                        std::to_string(colonne.size()) + " COLONNE"));
+    return 0;
+}
+
+int Storico(int argc, char** argv) {
+    const Argomenti a = Separa(argc, argv, {"--archivio", "--dal", "--al", "--ultime"});
+    const std::filesystem::path cartella = a.Ha("--archivio") ? a.Valore("--archivio") : ".";
+    if ((a.Ha("--dal") || a.Ha("--al")) && a.Ha("--ultime")) Sbaglio("--ultime non va con --dal e --al");
+    ArchivioEstrazioni archivio(cartella);
+    const EsitoArchivio aperto = archivio.Apri();
+    if (aperto != EsitoArchivio::Ok) throw std::runtime_error(MessaggioArchivio(aperto));
+    const long totale = archivio.Totale();
+    if (totale < 1) throw std::runtime_error("l'archivio non ha estrazioni");
+    FinestraAnalisi finestra{1, totale};
+    if (a.Ha("--ultime")) finestra.dal = totale - cli::LeggiIntero(a.Valore("--ultime"), "--ultime", 1, totale) + 1;
+    if (a.Ha("--dal")) finestra.dal = cli::LeggiIntero(a.Valore("--dal"), "--dal", 1, totale);
+    if (a.Ha("--al")) finestra.al = cli::LeggiIntero(a.Valore("--al"), "--al", 1, totale);
+    const SistemaLetto s = LeggiSistema(a);
+    const StoricoDaArchivio esito = StoricoArchivio(cartella, s.dati, finestra);
+    if (esito.esito != EsitoArchivio::Ok) throw std::runtime_error(MessaggioArchivio(esito.esito));
+    for (const std::string& riga : RigheStorico(esito.risultato)) std::printf("%s\n", riga.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kUso, stderr);
+        return kArgomentiErrati;
+    }
+    const std::string comando = argv[1];
+    if (comando == "--help" || comando == "-h" || comando == "aiuto") {
+        std::fputs(kUso, stdout);
+        return 0;
+    }
+    try {
+        if (comando == "sviluppa") return Sviluppa(argc, argv);
+        if (comando == "verifica") return Verifica(argc, argv);
+        if (comando == "ottimizza") return Ottimizza(argc, argv);
+        if (comando == "storico") return Storico(argc, argv);
+        Sbaglio("comando sconosciuto: " + comando);
+    } catch (const ErroreArgomenti& e) {
+        std::fprintf(stderr, "numerello-sistemi: %s\n\n%s", e.messaggio.c_str(), kUso);
+        return kArgomentiErrati;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "numerello-sistemi: %s\n", e.what());
+        return kFallito;
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// NUMERI of the systems window: the numbers of the system, asked one at a time.
+#include <array>
+#include <string>
+
+#include "common/dialoghi.h"
+
+namespace numerello {
+
+// The title of the box asking for the p-th number: "INSERISCI IL  1' NUMERO ! ".
+std::string TitoloNumero(long p);
+
+// A typed number stored whole, halves going to the even neighbour (2.5 is 2, 3.5 is 4).
+int ArrotondaNumero(double valore);
+
+// Asks for numbers 1..n (at most 90) into NumeriSistema: an answer that does not round into 0..90 is asked again
+// with the same box, an empty answer (or a cancel) stops and leaves the later positions as they
+// were. Returns the text of the numbers label: " NUMERI    :   " and each answer as typed
+// followed by three blanks.
+std::string InserisciNumeriSistema(Dialoghi& dialoghi, long n, std::array<int, 91>& numeri);
+
+}  // namespace numerello

@@ -1,0 +1,98 @@
+#pragma once
+// The systems window: the numbers of a system, how to develop them, the conditions, the
+// developed columns, and the commands over them (check, slips, copy, save, load).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <array>
+
+#include "common/contesto.h"
+#include "common/ui/griglia.h"
+#include "common/ui/navigatore.h"
+#include "systems/condizioni_sviluppo.h"
+#include "systems/salva_sistema.h"
+
+namespace numerello {
+
+class Sistemi : public QDialog {
+    Q_OBJECT
+public:
+    Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent = nullptr);
+
+    // The commands, as their buttons run them.
+    void Numeri();
+    void Sviluppo();
+    void Carica();
+    void Salva();
+    void Controllo();
+    void Schedine();
+    void Copia();
+    void Verifica();
+    void Storico();
+    // The group entry on the current cell of Grid2 (what a click on the grid does).
+    void ImmettiGruppo();
+
+    // The tab control's pages: 0 "Sistema", 1 "Condizioni", 2 "Link AND", 3 "Verifica".
+    void MostraPagina(int indice);
+    int GaranziaScelta() const { return garanzia_; }
+
+protected:
+    // The window closes only through ESCI: the Escape key does nothing.
+    void reject() override {}
+
+private:
+    QWidget* CreaPaginaSistema(QWidget* schede);
+    QWidget* CreaPaginaCondizioni(QWidget* schede);
+    QWidget* CreaPaginaGruppi(QWidget* schede);
+    QWidget* CreaPaginaVerifica(QWidget* schede);
+    QWidget* NuovaPagina(QWidget* schede, const QString& nome);
+    void PreparaGriglia1(int righe);
+    void PreparaGriglia2();
+    void ScegliGaranzia(int indice);
+    void ScegliRiduzione(int indice);
+    void EstrazioneScelta(int valore);
+    VociCondizioni LeggiVociCondizioni() const;
+    int OpzioneSpuntata() const;
+    long Quantita() const;
+    void CopiaGrigliaNelSistema();
+    void SalvaInLibreria(long n);
+    void SalvaSuFile(long n);
+
+    Contesto& ctx_;
+    Navigatore& nav_;
+
+    Griglia* grid1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QTabBar* linguette_ = nullptr;
+    std::vector<QWidget*> pagine_;
+    QPushButton* sviluppo_ = nullptr;
+    QPushButton* numeri_ = nullptr;
+    QLineEdit* textBox1_ = nullptr;
+    QScrollBar* hScroll1_ = nullptr;
+    std::array<QRadioButton*, 4> riduzione_{};
+    QComboBox* combo1_ = nullptr;
+    QCheckBox* stampa_ = nullptr;
+    QListWidget* list1_ = nullptr;
+
+    std::array<QLineEdit*, 4> capigioco_{};
+    std::array<QLineEdit*, 4> sommeDa_{};
+    std::array<QLineEdit*, 4> sommeA_{};
+    std::array<QCheckBox*, 11> pari_{};
+    std::array<QCheckBox*, 11> interruzioni_{};
+    std::array<QCheckBox*, 11> consecutivi_{};
+    QCheckBox* attivaCondizioni_ = nullptr;
+    QCheckBox* attivaGruppi_ = nullptr;
+    Griglia* grid2_ = nullptr;
+
+    int garanzia_ = 1;
+};
+
+}  // namespace numerello

@@ -1,0 +1,147 @@
+// SVILUPPO, CARICA and SALVA of the systems window.
+#include "common/testo_numeri.h"
+#include "common/ui/twips_qt.h"
+#include "systems/comando_sviluppo.h"
+#include "systems/file_sistema_sviluppato.h"
+#include "systems/libreria_sistema.h"
+#include "systems/stampa_sviluppo.h"
+#include "systems/ui/sistemi.h"
+#include "systems/ui/sviluppo_in_corso.h"
+
+namespace numerello {
+
+namespace {
+const char* kFiltroSistemi = "Sistemi sviluppati (*.SSI)";
+}
+
+void Sistemi::Sviluppo() {
+    ctx_.suoni.Click();
+    PreparaGriglia1(400);
+    list1_->clear();
+    RichiestaSviluppo r;
+    if (attivaCondizioni_->isChecked()) {
+        list1_->addItem(QStringLiteral("condizionati"));
+        r.condizioni = LeggiCondizioni(LeggiVociCondizioni());
+    }
+    const bool stampa = stampa_->isChecked();
+    const long n = Quantita();
+    if (n < 6) {
+        label1_->setText(QString::fromLatin1(kNumeriNonSufficienti));
+        return;
+    }
+    numeri_->setCursor(Qt::WaitCursor);
+    r.quantita = n;
+    r.garanzia = garanzia_;
+    r.riduzione = std::max(0, OpzioneSpuntata());
+    r.numeri = ctx_.stato.NumeriSistema;
+    r.gruppi = ctx_.stato.TabellaGruppi;
+
+    const RisultatoSviluppo risultato = EseguiSviluppo(this, r);
+    ApplicaSviluppo(ctx_.stato, risultato);
+
+    // The whole grid at once: one model reset, however many columns.
+    const long quante = static_cast<long>(risultato.colonne.size());
+    const int righe = RigheGrigliaSviluppo(quante, garanzia_);
+    std::vector<QString> celle(static_cast<size_t>(righe) * 11);
+    celle[0] = QStringLiteral("bol.");
+    const char* lettere[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "L"};
+    for (int c = 1; c <= 10; ++c) celle[static_cast<size_t>(c)] = QString::fromLatin1(lettere[c - 1]);
+    for (long k = 1; k <= quante; ++k) {
+        const size_t base = static_cast<size_t>(k) * 11;
+        const NumeriColonna x = NumeriDellaColonna(r.numeri, risultato.colonne[static_cast<size_t>(k - 1)]);
+        celle[base] = QString::number(k);
+        for (size_t i = 1; i <= 6; ++i) celle[base + i] = QString::number(x[i]);
+    }
+    grid1_->ImpostaTutto(righe, 11, std::move(celle));
+    numeri_->unsetCursor();
+
+    if (stampa) {
+        const IntestazioneSviluppo intestazione{std::to_string(n) + " NUMERI", S(combo1_->currentText()),
+                                                ctx_.stato.UltimaRiduzioneScelta};
+        if (const auto documento = StampaDelloSviluppo(r, risultato, intestazione))
+            ctx_.stampante.Stampa(*documento);
+    }
+    if (const auto messaggio = MessaggioFineSviluppo(risultato))
+        ctx_.dialoghi.Messaggio(*messaggio, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+}
+
+void Sistemi::Carica() {
+    ctx_.suoni.Click();
+    const auto percorso = ctx_.dialoghi.ApriFile("CARICA UN SISTEMA", kFiltroSistemi, ctx_.stato.cartellaProgramma);
+    if (!percorso) return;
+    const LetturaFileSistema lettura = CaricaFileSistema(*percorso);
+    if (!lettura.sistema) {
+        // A faulty file changes nothing: grid, list and current system stay as they were.
+        ctx_.dialoghi.Messaggio("IL FILE " + percorso->filename().string() + " NON SI PUO' CARICARE.\n" + lettura.errore +
+                                    "\nIL SISTEMA ATTUALE NON E' STATO TOCCATO.",
+                                "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
+    const SistemaCorrenteDati& s = *lettura.sistema;
+    list1_->clear();
+    const int righe = RigheGrigliaCaricamento(s.colonne);
+    std::vector<QString> celle(static_cast<size_t>(righe) * 11);
+    celle[0] = QStringLiteral("bol.");
+    const char* lettere[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "L"};
+    for (int c = 1; c <= 10; ++c) celle[static_cast<size_t>(c)] = QString::fromLatin1(lettere[c - 1]);
+    for (long r = 1; r <= s.colonne; ++r) {
+        const size_t base = static_cast<size_t>(r) * 11;
+        celle[base] = QString::number(r);
+        for (int i = 1; i <= s.dimensione && i <= 10; ++i) celle[base + static_cast<size_t>(i)] = Q(TestoNumero(s.Numero(r, i)));
+    }
+    grid1_->ImpostaTutto(righe, 11, std::move(celle));
+    list1_->addItem(QString());
+    for (int k = 1; k <= 10; ++k) list1_->addItem(Q(s.commenti[static_cast<size_t>(k)]));
+
+    const int numeri = ApplicaCaricamento(ctx_.stato, s);
+    if (numeri > 0) {
+        // The loaded system's numbers become the numbers of the system, so SALVA writes it again.
+        textBox1_->setText(QString::number(numeri));
+        std::string testo = ctx_.stato.TestoCondiviso + " NUMERI    :   ";
+        for (int p = 1; p <= numeri; ++p) testo += std::to_string(ctx_.stato.NumeriSistema[static_cast<size_t>(p)]) + "   ";
+        label1_->setText(Q(testo));
+    }
+    if (stampa_->isChecked()) ctx_.stampante.Stampa(StampaCaricamento(s));
+}
+
+void Sistemi::Salva() {
+    ctx_.suoni.Click();
+    const long n = Quantita();
+    ctx_.stato.SistemaCorrente.quantita = n;
+    ctx_.stato.SistemaCorrente.dimensione = 6;
+    // A library matrix is written in positions: only the run 1..n can be one.
+    if (SequenzaDaUno(ctx_.stato.NumeriSistema, n) &&
+        ctx_.dialoghi.ChiediSiNo("PUOI SALVARLO COME MATRICE PREDEFINITA !!", "ATTENZIONE!!", IconaMessaggio::Attenzione)) {
+        SalvaInLibreria(n);
+        return;
+    }
+    SalvaSuFile(n);
+}
+
+void Sistemi::SalvaSuFile(long n) {
+    auto percorso = ctx_.dialoghi.SalvaFile("SALVA IL SISTEMA", kFiltroSistemi, ctx_.stato.cartellaProgramma / "*.SSI");
+    if (!percorso || percorso->filename() == "*.SSI") return;
+    if (!percorso->has_extension()) percorso->replace_extension(".SSI");
+    const SceltaSviluppo scelta{garanzia_, S(combo1_->currentText()), OpzioneSpuntata()};
+    const auto commenti = CommentiSalvataggio(S(textBox1_->text()), ctx_.stato.SistemaCorrente.colonne, false, scelta);
+    const SistemaCorrenteDati s = SistemaDaSalvare(ctx_.stato, n, commenti);
+    ctx_.stato.SistemaCorrente.numeri = s.numeri;
+    if (const auto errore = SalvaFileSistema(*percorso, s))
+        ctx_.dialoghi.Messaggio(*errore + "\nIL FILE CHE C'ERA (SE C'ERA) E' RIMASTO COM'ERA.", "ATTENZIONE !!!",
+                                IconaMessaggio::Errore);
+}
+
+void Sistemi::SalvaInLibreria(long n) {
+    const SceltaSviluppo scelta{garanzia_, S(combo1_->currentText()), OpzioneSpuntata()};
+    const auto commenti = CommentiSalvataggio(S(textBox1_->text()), ctx_.stato.SistemaCorrente.colonne, true, scelta);
+    const SistemaCorrenteDati s = SistemaDaSalvare(ctx_.stato, n, commenti);
+    ctx_.stato.SistemaCorrente.numeri = s.numeri;
+    const EsitoSalvataggioLibreria esito = SalvaSistemaInLibreria(ctx_.stato, s);
+    if (!esito.errore.empty()) {
+        ctx_.dialoghi.Messaggio(esito.errore, "ATTENZIONE !!!", IconaMessaggio::Errore);
+        return;
+    }
+    label1_->setText(Q(ctx_.stato.TestoCondiviso));
+}
+
+}  // namespace numerello

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "systems/ottimizza.h"
+
+using namespace numerello;
+
+namespace {
+
+RichiestaOttimizza Richiesta(int v, int t, int m, double secondi = 30, long obiettivo = 0) {
+    RichiestaOttimizza r;
+    r.v = v;
+    r.t = t;
+    r.m = m;
+    r.secondi = secondi;
+    r.obiettivo = obiettivo;
+    return r;
+}
+
+}  // namespace
+
+// Sizes known to exist (published coverings and lottery designs); the search must reach them,
+// and the table computed from scratch must confirm the guarantee.
+TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
+    struct Caso {
+        int v, t, m;
+        long misura;
+    };
+    for (const Caso& c : std::vector<Caso>{{8, 3, 3, 4}, {10, 3, 3, 10}, {9, 5, 5, 30}, {9, 4, 6, 3}, {12, 3, 5, 2},
+                                           {9, 3, 5, 2}, {7, 5, 5, 6}, {6, 6, 6, 1}}) {
+        SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m));
+        const RisultatoOttimizza r = Ottimizza(Richiesta(c.v, c.t, c.m, 30, c.misura));
+        EXPECT_EQ(static_cast<long>(r.colonne.size()), c.misura);
+        EXPECT_TRUE(r.Verificato(c.t, c.m));
+        EXPECT_LE(r.limiteInferiore, c.misura);
+        for (const auto& col : r.colonne) {
+            ASSERT_EQ(col.size(), 6u);
+            EXPECT_TRUE(std::is_sorted(col.begin(), col.end()));
+            EXPECT_GE(col.front(), 1);
+            EXPECT_LE(col.back(), c.v);
+        }
+    }
+}
+
+TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
+    // 4 se 4 on 16 numbers cannot reach its bound in a fraction of a second: the greedy start
+    // or better comes back, still a true guarantee.
+    const RisultatoOttimizza breve = Ottimizza(Richiesta(16, 4, 4, 0.3));
+    EXPECT_FALSE(breve.annullato);
+    EXPECT_LE(static_cast<long>(breve.colonne.size()), breve.iniziale);
+    EXPECT_GE(static_cast<long>(breve.colonne.size()), breve.limiteInferiore);
+    EXPECT_TRUE(breve.Verificato(4, 4));
+    EXPECT_LT(breve.secondi, 5);
+
+    int avvisi = 0;
+    const RisultatoOttimizza fermato = Ottimizza(Richiesta(16, 4, 4, 60), [&](double quota, long migliore) {
+        EXPECT_GE(quota, 0);
+        EXPECT_GT(migliore, 0);
+        return ++avvisi < 2;
+    });
+    EXPECT_TRUE(fermato.annullato);
+    EXPECT_LT(fermato.secondi, 5);
+    EXPECT_TRUE(fermato.Verificato(4, 4));
+}
+
+TEST(Ottimizza, RichiesteImpossibiliELimiti) {
+    struct Caso {
+        RichiestaOttimizza r;
+        const char* problema;
+    };
+    for (const Caso& c : std::vector<Caso>{{Richiesta(10, 1, 6), "LA GARANZIA VA DA 2 (AMBO) A 6 (SESTINA)"},
+                                           {Richiesta(10, 4, 3), "I VINCENTI TRA I NUMERI GIOCATI VANNO DA 4 A 6"},
+                                           {Richiesta(10, 4, 7), "I VINCENTI TRA I NUMERI GIOCATI VANNO DA 4 A 6"},
+                                           {Richiesta(5, 3, 3), "SERVONO ALMENO 6 NUMERI"},
+                                           {Richiesta(41, 3, 6), "OTTIMIZZA LAVORA SU AL MASSIMO 40 NUMERI"},
+                                           {Richiesta(10, 3, 6, 0), "IL TEMPO DEVE ESSERE DI ALMENO UN SECONDO"},
+                                           {Richiesta(40, 3, 6), ""}})
+        EXPECT_EQ(ProblemaOttimizza(c.r), c.problema);
+    // Schonheim bounds of the published tables, and the bound by counting for "t se 6".
+    EXPECT_EQ(LimiteInferiore(14, 3, 3), 19);
+    EXPECT_EQ(LimiteInferiore(12, 5, 5), 132);
+    EXPECT_EQ(LimiteInferiore(20, 4, 4), 344);
+    EXPECT_EQ(LimiteInferiore(18, 4, 6), 18);
+    EXPECT_EQ(LimiteInferiore(20, 5, 6), 456);
+    EXPECT_EQ(ColonneSuNumeri({{1, 3}, {2, 4}}, {5, 17, 23, 30}), (ColonneSistema{{5, 23}, {17, 30}}));
+}

@@ -1,0 +1,227 @@
+// The library window and the system check window, driven as a player would.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include "check/ui/presenti.h"
+#include "libreria_prova.h"
+#include "library/nuova_matrice.h"
+#include "library/ui/archivio.h"
+#include "supporto/ambiente_prova.h"
+
+using namespace numerello;
+using namespace numerello::prova;
+
+namespace {
+
+// Records the chosen matrix while the system check is open, and can play a library save of the
+// systems window.
+class NavigatoreProva : public NavigatoreRegistrato {
+public:
+    explicit NavigatoreProva(StatoProgramma& stato) : stato_(stato) {}
+    void ApriPresenti(QWidget* genitore, bool modo) override {
+        NavigatoreRegistrato::ApriPresenti(genitore, modo);
+        scelte.push_back(stato_.MatriceScelta);
+    }
+    void ApriSistemi(QWidget* genitore) override {
+        NavigatoreRegistrato::ApriSistemi(genitore);
+        if (salvaNome.empty()) return;
+        ScriviFile(CartellaLibreria(stato_.cartellaProgramma) / salvaNome, Matrice(6, 1, 6, {1, 2, 3, 4, 5, 6}));
+        NomeUltimaMatrice(stato_) = salvaNome;
+    }
+    std::vector<std::string> scelte;
+    std::string salvaNome;
+
+private:
+    StatoProgramma& stato_;
+};
+
+template <typename T>
+T* Trova(QWidget& w, const QString& nome) {
+    T* c = w.findChild<T*>(nome);
+    if (!c) qFatal("manca %s", qPrintable(nome));
+    return c;
+}
+
+QPushButton* Sistema(QWidget& w, int i) { return Trova<QPushButton>(w, QStringLiteral("CommandButton3_%1").arg(i)); }
+
+QStringList Righe(QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+void Risposte(DialoghiScriptati& d, std::initializer_list<const char*> testi) {
+    for (const char* t : testi) d.risposteInput.push_back(t ? std::optional<std::string>(t) : std::nullopt);
+}
+
+}  // namespace
+
+class ProvaArchivioPresenti : public QObject {
+    Q_OBJECT
+private slots:
+    void sistemiDiUnaQuantitaEPagine() {
+        AmbienteProva a;
+        std::vector<std::string> nomi = {"12N10006.SIS"};
+        for (int c = 1; c <= 20; ++c) nomi.push_back(*NomeMatrice(10, c, 6));
+        ScriviFile(CartellaLibreria(a.Cartella()) / kFileIndice, Indice(nomi));
+        NavigatoreProva nav(a.stato);
+        Archivio w(a.contesto, nav);
+        auto* lista = Trova<QListWidget>(w, QStringLiteral("List1"));
+        QCOMPARE(lista->count(), 90);
+        QCOMPARE(lista->item(89)->text(), QStringLiteral("90"));
+
+        lista->setCurrentRow(9);
+        QCOMPARE(Sistema(w, 0)->text(), QStringLiteral("10 NUMERI  1 SESTINE"));
+        QCOMPARE(Sistema(w, 1)->text(), QStringLiteral("10 NUMERI  2 SESTINE"));
+        QCOMPARE(Sistema(w, 15)->text(), QStringLiteral("10 NUMERI  16 SESTINE"));
+        // Twenty systems: the last four are one page further on.
+        auto* avanti = Trova<QPushButton>(w, QStringLiteral("Successivi"));
+        QVERIFY(!avanti->isHidden());
+        avanti->click();
+        QCOMPARE(Sistema(w, 0)->text(), QStringLiteral("10 NUMERI  17 SESTINE"));
+        QCOMPARE(Sistema(w, 3)->text(), QStringLiteral("10 NUMERI  20 SESTINE"));
+        QCOMPARE(Sistema(w, 4)->text(), QStringLiteral(" "));
+        QVERIFY(!avanti->isEnabled());
+        Sistema(w, 3)->click();
+        QCOMPARE(nav.scelte, (std::vector<std::string>{"10N02006.SIS"}));
+        QVERIFY(a.stato.MatriceScelta.empty());
+
+        // A blank button: no sound, no window.
+        const size_t click = a.click.eventi.size();
+        Sistema(w, 4)->click();
+        QCOMPARE(a.click.eventi.size(), click);
+        QCOMPARE(nav.chiamate.size(), size_t{1});
+
+        // Quantity 12 after 10 blanks what it does not fill, and needs no pages.
+        lista->setCurrentRow(11);
+        QCOMPARE(Sistema(w, 0)->text(), QStringLiteral("12 NUMERI  100 SESTINE"));
+        QCOMPARE(Sistema(w, 1)->text(), QStringLiteral(" "));
+        QVERIFY(avanti->isHidden());
+        lista->setCurrentRow(0);
+        QCOMPARE(Sistema(w, 0)->text(), QStringLiteral(" "));
+    }
+
+    void indiceMancanteLoDice() {
+        AmbienteProva a;
+        NavigatoreProva nav(a.stato);
+        Archivio w(a.contesto, nav);
+        Trova<QListWidget>(w, QStringLiteral("List1"))->setCurrentRow(9);
+        QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{1});
+        QVERIFY(a.dialoghi.domande[0].testo.find("SISTEMI.TXT") != std::string::npos);
+        QCOMPARE(Sistema(w, 0)->text(), QStringLiteral(" "));
+    }
+
+    void nuovaMatriceCommentoECorrezione() {
+        AmbienteProva a;
+        ScriviFile(CartellaLibreria(a.Cartella()) / kFileIndice, Indice({}));
+        NavigatoreProva nav(a.stato);
+        Archivio w(a.contesto, nav);
+        QStringList editati;
+        bool editorPresente = false;
+        w.avviaEditor = [&](const QString& f) {
+            editati << f;
+            return editorPresente;
+        };
+        Trova<QPushButton>(w, QStringLiteral("CommandButton23"))->click();  // nothing entered yet
+        QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{1});
+        QVERIFY(editati.isEmpty());
+
+        Trova<QLineEdit>(w, QStringLiteral("TextBox1"))->setText(QStringLiteral("10"));
+        Trova<QLineEdit>(w, QStringLiteral("TextBox2"))->setText(QStringLiteral("2"));
+        Trova<QRadioButton>(w, QStringLiteral("OptionButton1_0"))->click();  // terzine
+        Risposte(a.dialoghi, {"1", "2", "3", "4", "5", "10"});
+        Trova<QPushButton>(w, QStringLiteral("CommandButton24"))->click();
+        auto* lista2 = Trova<QListWidget>(w, QStringLiteral("List2"));
+        QCOMPARE(Righe(lista2), (QStringList{"FILE : 10N00203.SIS", "        1    2    3", "        4    5  10"}));
+        QCOMPARE(LeggiIndice(CartellaLibreria(a.Cartella())).righe, (std::vector<std::string>{"", "10N00203.SIS"}));
+
+        Risposte(a.dialoghi, {"PRIMO", nullptr});
+        Trova<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QCOMPARE(Righe(lista2), QStringList{"PRIMO"});
+        QCOMPARE(LeggiMatrice(CartellaLibreria(a.Cartella()), "10N00203.SIS").matrice.commenti[1], "PRIMO");
+
+        Trova<QPushButton>(w, QStringLiteral("CommandButton23"))->click();
+        QCOMPARE(editati.size(), 1);
+        QVERIFY(editati[0].endsWith(QStringLiteral("sistena/10N00203.SIS")));
+        QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{2});  // no editor: told where the file is
+        editorPresente = true;
+        Trova<QPushButton>(w, QStringLiteral("CommandButton23"))->click();
+        QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{2});
+    }
+
+    void commentoDopoIlSalvataggioDelleRiduzioni() {
+        AmbienteProva a;
+        ScriviFile(CartellaLibreria(a.Cartella()) / kFileIndice, Indice({}));
+        NavigatoreProva nav(a.stato);
+        Archivio w(a.contesto, nav);
+        Trova<QPushButton>(w, QStringLiteral("CommandButton22"))->click();  // nothing saved there
+        Trova<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QCOMPARE(a.dialoghi.domande.back().testo, std::string(" PRIMA DEVI IMMETTERE TUTTI I NUMERI "));
+
+        nav.salvaNome = "06N00106.SIS";
+        Trova<QPushButton>(w, QStringLiteral("CommandButton2"))->click();
+        QCOMPARE(nav.chiamate, (std::vector<std::string>{"Sistemi", "Sistemi"}));
+        Risposte(a.dialoghi, {"DAL SISTEMA", nullptr});
+        Trova<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QCOMPARE(LeggiMatrice(CartellaLibreria(a.Cartella()), "06N00106.SIS").matrice.commenti[1], "DAL SISTEMA");
+    }
+
+    void presentiSceltaEstrazioneESistema() {
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(1200);
+        a.stato.TotaleEstrazioni = 1200;
+        ScriviFile(CartellaLibreria(a.Cartella()) / "10N00306.SIS", Matrice(10, 3, 6, kPosizioni10N00306));
+        a.stato.MatriceScelta = "10N00306.SIS";
+        NavigatoreProva nav(a.stato);
+        Presenti w(a.contesto, nav);
+        auto* data = Trova<QLabel>(w, QStringLiteral("Label2"));
+        const auto sintetiche = EstrazioniSintetiche(1200);
+        QCOMPARE(data->text(), QString::fromStdString(sintetiche[1199].data));
+        Trova<QScrollBar>(w, QStringLiteral("HScroll1"))->setValue(1199);
+        QCOMPARE(data->text(), QString::fromStdString(sintetiche[1198].data));
+        QCOMPARE(a.stato.EstrazioneCorrente.Numeri(), OrdinaSestina(sintetiche[1198].numeri));
+
+        // Printing ticked: the load is printed once, the box keeps its tick, printing is off.
+        auto* stampa = Trova<QCheckBox>(w, QStringLiteral("CheckBox1"));
+        stampa->click();
+        Risposte(a.dialoghi, {"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
+        Trova<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        const QStringList righe = Righe(Trova<QListWidget>(w, QStringLiteral("List1")));
+        QCOMPARE(righe.mid(0, 4), (QStringList{"", "        5    9   14   22   31   40", "       31   40   47   53   68   90",
+                                              "        5    9   14   53   68   90"}));
+        QCOMPARE(Trova<QLabel>(w, QStringLiteral("Label22"))->text(), QStringLiteral("IMMETTI  10 NUMERI DA GIOCARE"));
+        QCOMPARE(a.stampante.documenti.size(), size_t{1});
+        QVERIFY(stampa->isChecked());
+        Risposte(a.dialoghi, {"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
+        Trova<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        QCOMPARE(a.stampante.documenti.size(), size_t{1});
+
+        for (const char* nome : {"CommandButton6", "CommandButton7", "CommandButton8", "CommandButton9"})
+            Trova<QPushButton>(w, QString::fromLatin1(nome))->click();
+        QCOMPARE(nav.chiamate, (std::vector<std::string>{"Controllo", "Schedine sistema", "Verifica", "Storico"}));
+    }
+
+    void presentiInModoPrevisione() {
+        AmbienteProva a;
+        ScriviFile(CartellaLibreria(a.Cartella()) / "03N00203.SIS", Matrice(3, 2, 3, {1, 2, 3, 3, 2, 1}));
+        a.stato.MatriceScelta = "03N00203.SIS";
+        a.stato.ModoPrevisione = true;
+        for (int n : {3, 17, 45}) a.stato.NumeriInGioco[static_cast<size_t>(n)] = 1;
+        NavigatoreProva nav(a.stato);
+        Presenti w(a.contesto, nav);
+        QCOMPARE(Trova<QLabel>(w, QStringLiteral("Label1"))->text(), QStringLiteral("\n 3 -  17 -  45 - "));
+        QCOMPARE(Righe(Trova<QListWidget>(w, QStringLiteral("List1"))).mid(0, 4),
+                 (QStringList{"", "", "        3   17   45", "       45   17    3"}));
+        QCOMPARE(a.stato.SistemaCorrente.colonne, 2);
+        QCOMPARE(Trova<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("ARCHIVIO VUOTO"));
+    }
+};
+
+QTEST_MAIN(ProvaArchivioPresenti)
+#include "test_archivio_presenti.moc"

@@ -1,0 +1,448 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QProgressDialog>
+#include <QtTest>
+#include <fstream>
+
+#include "archive/archivio_estrazioni.h"
+#include "common/twips.h"
+#include "supporto/ambiente_prova.h"
+#include "systems/ui/sistemi.h"
+
+using namespace numerello;
+
+namespace {
+
+std::string Leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+struct Banco {
+    prova::AmbienteProva amb;
+    std::unique_ptr<Sistemi> finestra;
+
+    explicit Banco(long estrazioni = 30) {
+        amb.ScriviArchivioSintetico(estrazioni);
+        amb.stato.TotaleEstrazioni = estrazioni;
+        finestra = std::make_unique<Sistemi>(amb.contesto, amb.navigatore);
+    }
+    template <typename T>
+    T* Trova(const QString& nome) const {
+        T* w = finestra->findChild<T*>(nome);
+        if (!w) qFatal("manca %s", qPrintable(nome));
+        return w;
+    }
+    Griglia* Grid1() const { return Trova<Griglia>(QStringLiteral("Grid1")); }
+    Griglia* Grid2() const { return Trova<Griglia>(QStringLiteral("Grid2")); }
+    QLabel* Label1() const { return Trova<QLabel>(QStringLiteral("Label1")); }
+    QListWidget* List1() const { return Trova<QListWidget>(QStringLiteral("List1")); }
+    QCheckBox* Casella(const QString& nome) const { return Trova<QCheckBox>(nome); }
+    QLineEdit* Box(const QString& nome) const { return Trova<QLineEdit>(nome); }
+    void Numeri(std::initializer_list<int> numeri) {
+        int p = 0;
+        for (int n : numeri) amb.stato.NumeriSistema[static_cast<size_t>(++p)] = n;
+        Box(QStringLiteral("TextBox1"))->setText(QString::number(p));
+    }
+    void NumeriDaUno(int n) {
+        for (int p = 1; p <= n; ++p) amb.stato.NumeriSistema[static_cast<size_t>(p)] = p;
+        Box(QStringLiteral("TextBox1"))->setText(QString::number(n));
+    }
+    void Garanzia(int indice) {
+        auto* c = Trova<QComboBox>(QStringLiteral("Combo1"));
+        c->setCurrentIndex(indice);
+        emit c->activated(indice);
+    }
+    void Riduzione(int i) { Trova<QRadioButton>(QStringLiteral("OptionButton1_%1").arg(i))->click(); }
+    QStringList Riga(int r) const {
+        QStringList l;
+        for (int c = 0; c <= 6; ++c) l << Grid1()->Testo(r, c);
+        return l;
+    }
+    void Indice() const {
+        std::ofstream(amb.Cartella() / "sistena" / "SISTEMI.TXT", std::ios::binary) << "\"\"\r\n\"STOP\"\r\n";
+    }
+};
+
+QRect Twips(int x, int y, int l, int a) {
+    return QRect(TwipsInPixel(x), TwipsInPixel(y), TwipsInPixel(l), TwipsInPixel(a));
+}
+
+}  // namespace
+
+class TestSistemi : public QObject {
+    Q_OBJECT
+private slots:
+    void AperturaControlliAlLoroPosto();
+    void NumeriEntranoInNumeriSistema();
+    void SceltaDellaGaranziaEDellaRiduzione();
+    void SviluppoRiempieGrigliaEStore();
+    void SviluppoConStampaECondizioni();
+    void LimitiDelloSviluppo();
+    void ControlloSchedineCopiaVerifica();
+    void TabellaDeiGruppi();
+    void SalvaInLibreria();
+    void SalvaECarica();
+    void AnnullaUnoSviluppoLungo();
+};
+
+void TestSistemi::AperturaControlliAlLoroPosto() {
+    Banco b(30);
+    b.amb.stato.TestoCondiviso = "10N03506.SIS";
+    Sistemi finestra(b.amb.contesto, b.amb.navigatore);
+    QCOMPARE(finestra.size(), QSize(TwipsInPixel(9510), TwipsInPixel(6825)));
+    QCOMPARE(finestra.windowTitle(), QStringLiteral("Numerello"));
+    struct Posto {
+        const char* nome;
+        QRect r;
+    } posti[] = {{"Grid1", Twips(240, 1200, 4695, 4095)},        {"Label1", Twips(240, 5760, 4695, 975)},
+                 {"SSTab1", Twips(5100, 60, 4335, 6690)},        {"CommandButton11", Twips(435, 540, 1620, 450)},
+                 {"CommandButton1", Twips(2280, 540, 1620, 450)}, {"CommandButton2", Twips(885, 1080, 1170, 420)},
+                 {"CommandButton3", Twips(2295, 1080, 1170, 420)}, {"TextBox1", Twips(420, 390, 1110, 390)},
+                 {"HScroll1", Twips(120, 480, 1695, 255)},        {"CommandButton6", Twips(165, 1050, 1620, 420)},
+                 {"CommandButton7", Twips(375, 2640, 1620, 420)}, {"CommandButton4", Twips(210, 4890, 1050, 375)},
+                 {"CommandButton5", Twips(1350, 4890, 1050, 375)}, {"CheckBox1", Twips(2745, 4935, 1305, 285)},
+                 {"List1", Twips(240, 5400, 3900, 1035)},         {"Grid2", Twips(120, 240, 3735, 5055)}};
+    for (const auto& p : posti) {
+        auto* w = finestra.findChild<QWidget*>(QString::fromLatin1(p.nome));
+        QVERIFY2(w, p.nome);
+        QCOMPARE(w->geometry(), p.r);
+    }
+    auto* combo = finestra.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    QCOMPARE(combo->count(), 5);
+    QCOMPARE(combo->itemText(4), QStringLiteral("CINQUINA"));
+    QCOMPARE(combo->currentText(), QStringLiteral("INTEGRALE"));
+    QVERIFY(finestra.findChild<QRadioButton*>(QStringLiteral("OptionButton1_0"))->isChecked());
+    QCOMPARE(finestra.findChild<QRadioButton*>(QStringLiteral("OptionButton1_2"))->text(), QStringLiteral("    n - 2"));
+    QCOMPARE(finestra.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->text(), QStringLiteral("10"));
+    QCOMPARE(finestra.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("10N03506.SIS"));
+    auto* linguette = finestra.findChild<QTabBar*>(QStringLiteral("Linguette"));
+    QCOMPARE(linguette->count(), 4);
+    QCOMPARE(linguette->tabText(2), QStringLiteral("Link AND"));
+    QCOMPARE(linguette->tabText(3), QStringLiteral("Verifica"));
+
+    // The draw picker starts on the newest draw and never names record 0.
+    auto* picker = finestra.findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+    QCOMPARE(picker->minimum(), 1);
+    QCOMPARE(picker->maximum(), 30);
+    QCOMPARE(b.amb.stato.EstrazioneCorrente.record, 30L);
+    ArchivioEstrazioni archivio(b.amb.Cartella());
+    archivio.Apri();
+    picker->setValue(1);
+    const Estrazione prima = OrdinaSestina(archivio.LeggiEstrazione(1));
+    QCOMPARE(finestra.findChild<QLabel*>(QStringLiteral("Label2"))->text(), QString::fromStdString(TestoData(prima)));
+    QCOMPARE(b.amb.stato.EstrazioneCorrente.Numeri(), prima.numeri);
+    QVERIFY(std::is_sorted(b.amb.stato.EstrazioneCorrente.numeri.begin() + 1, b.amb.stato.EstrazioneCorrente.numeri.begin() + 7));
+
+    auto* grid1 = finestra.findChild<Griglia*>(QStringLiteral("Grid1"));
+    QCOMPARE(grid1->Righe(), 400);
+    QCOMPARE(grid1->Testo(0, 0), QStringLiteral("bol."));
+    QCOMPARE(grid1->Testo(0, 10), QStringLiteral("L"));
+    QCOMPARE(grid1->columnWidth(10), TwipsInPixel(370));
+    auto* grid2 = finestra.findChild<Griglia*>(QStringLiteral("Grid2"));
+    QCOMPARE(grid2->Righe(), 35);
+    QCOMPARE(grid2->Colonne(), 50);
+    QCOMPARE(grid2->Testo(0, 49), QStringLiteral("49"));
+    QCOMPARE(grid2->Testo(32, 0), QStringLiteral("Da"));
+    QCOMPARE(grid2->Testo(33, 0), QStringLiteral("A"));
+    QVERIFY(grid2->Testo(31, 0).isEmpty());
+    QVERIFY(!finestra.findChild<QCheckBox*>(QStringLiteral("CheckBoxGruppi"))->isChecked());
+
+    // Only ESCI closes the window.
+    finestra.show();
+    QTest::keyClick(&finestra, Qt::Key_Escape);
+    QVERIFY(finestra.isVisible());
+    finestra.findChild<QPushButton*>(QStringLiteral("CommandButton4"))->click();
+    QVERIFY(!finestra.isVisible());
+
+    // An empty archive: no draw is picked.
+    Banco vuoto(0);
+    QCOMPARE(vuoto.amb.stato.EstrazioneCorrente.record, 0L);
+}
+
+void TestSistemi::NumeriEntranoInNumeriSistema() {
+    Banco b;
+    b.amb.stato.TestoCondiviso = "\n";
+    b.amb.dialoghi.risposteInput = {"5", "17", "23", ""};
+    b.Trova<QPushButton>(QStringLiteral("CommandButton1"))->click();
+    QCOMPARE(b.Label1()->text(), QStringLiteral("\n NUMERI    :   5   17   23   "));
+    QCOMPARE(b.amb.stato.NumeriSistema[3], 23);
+    QCOMPARE(b.amb.dialoghi.domande.front().titolo, std::string("INSERISCI IL  1' NUMERO ! "));
+    QCOMPARE(b.amb.click.eventi.size(), size_t{1});
+    // An empty count asks nothing.
+    b.Box(QStringLiteral("TextBox1"))->clear();
+    b.Trova<QPushButton>(QStringLiteral("CommandButton1"))->click();
+    QCOMPARE(b.amb.dialoghi.Conta("input"), size_t{4});
+}
+
+void TestSistemi::SceltaDellaGaranziaEDellaRiduzione() {
+    Banco b;
+    b.NumeriDaUno(10);
+    b.Garanzia(2);  // TERNO unticks every option
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!b.Trova<QRadioButton>(QStringLiteral("OptionButton1_%1").arg(i))->isChecked());
+    QCOMPARE(b.finestra->GaranziaScelta(), 3);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 35L);
+    // An option makes it a reduction again, while the box still says TERNO.
+    b.Riduzione(2);
+    QCOMPARE(b.Trova<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("TERNO"));
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 5L);
+    QCOMPARE(b.Riga(5), (QStringList{"5", "3", "5", "6", "8", "9", "10"}));
+    QCOMPARE(b.amb.stato.UltimaRiduzioneScelta, 2);
+}
+
+void TestSistemi::SviluppoRiempieGrigliaEStore() {
+    Banco b;
+    b.Numeri({11, 22, 33, 44, 55, 66, 77, 88, 9, 10});
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 210L);
+    QCOMPARE(b.Riga(210), (QStringList{"210", "55", "66", "77", "88", "9", "10"}));
+    QVERIFY(b.Grid1()->Testo(211, 0).isEmpty());
+    QCOMPARE(b.amb.stato.ColonneSviluppate[210], (ColonnaPosizioni{0, 5, 6, 7, 8, 9, 10}));
+    QCOMPARE(b.Grid1()->Righe(), 400);
+    // 924 columns: the grid grows by 40 rows at a time.
+    b.NumeriDaUno(12);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.Grid1()->Righe(), 959);
+    QCOMPARE(b.Riga(924), (QStringList{"924", "7", "8", "9", "10", "11", "12"}));
+    // Guarantees grow by 102: CINQUINA of 13 numbers makes 792 columns.
+    b.NumeriDaUno(13);
+    b.Garanzia(4);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 792L);
+    QCOMPARE(b.Grid1()->Righe(), 807);
+    // A count with a fraction is its whole part in both families.
+    b.Box(QStringLiteral("TextBox1"))->setText(QStringLiteral("10.5"));
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 126L);
+    b.Garanzia(0);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 210L);
+}
+
+void TestSistemi::SviluppoConStampaECondizioni() {
+    Banco b;
+    b.NumeriDaUno(12);
+    b.Casella(QStringLiteral("CheckBox1"))->setChecked(true);
+    b.Casella(QStringLiteral("CheckBox5"))->setChecked(true);
+    b.Box(QStringLiteral("TextBox2_0"))->setText(QStringLiteral("10"));
+    b.Box(QStringLiteral("TextBox2_1"))->setText(QStringLiteral("11"));
+    b.Riduzione(3);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.List1()->item(0)->text(), QStringLiteral("condizionati"));
+    for (int r = 1; r <= b.amb.stato.SistemaCorrente.colonne; ++r) {
+        const QStringList riga = b.Riga(r);
+        QVERIFY(riga.contains(QStringLiteral("10")) && riga.contains(QStringLiteral("11")));
+    }
+    QCOMPARE(b.amb.stampante.documenti.size(), size_t{1});
+    const auto righe = b.amb.stampante.documenti[0].Righe();
+    QCOMPARE(righe[3], std::string("    SISTEMA RIDOTTO N -  3 "));
+
+    // Conditions that reject everything: an empty grid and a count of 0.
+    b.Casella(QStringLiteral("checkbox2_6"))->setChecked(true);
+    b.Box(QStringLiteral("TextBox2_1"))->setText(QStringLiteral("13"));
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 0L);
+    QVERIFY(b.Grid1()->Testo(1, 0).isEmpty());
+
+    // Too few numbers: the message in Label1, an empty grid, no half printout left behind.
+    b.Box(QStringLiteral("TextBox1"))->setText(QStringLiteral("5"));
+    b.finestra->Sviluppo();
+    QCOMPARE(b.Label1()->text(), QStringLiteral("NUMERI NON SUFFICENTI ! "));
+    QCOMPARE(b.amb.stampante.documenti.size(), size_t{2});
+    QCOMPARE(b.Grid1()->Righe(), 400);
+}
+
+void TestSistemi::LimitiDelloSviluppo() {
+    Banco b;
+    b.NumeriDaUno(10);
+    b.finestra->Sviluppo();
+    // The 30001st column: the message, the first 30000 in the grid and the store, the count kept.
+    b.NumeriDaUno(20);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.dialoghi.domande.back().testo, std::string("ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE "));
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 210L);
+    QCOMPARE(b.Grid1()->Testo(30000, 0), QStringLiteral("30000"));
+    QVERIFY(b.Grid1()->Testo(30001, 0).isEmpty());
+    QCOMPARE(b.amb.stato.ColonneSviluppate[30000][1], 4);
+}
+
+void TestSistemi::ControlloSchedineCopiaVerifica() {
+    Banco b;
+    b.Numeri({5, 17, 23, 30, 41, 60, 70});
+    b.finestra->Sviluppo();
+    b.amb.stato.SistemaCorrente.numeri = {1, 2, 3};
+    b.Trova<QPushButton>(QStringLiteral("CommandButton6"))->click();
+    QCOMPARE(b.amb.navigatore.chiamate.back(), std::string("Controllo"));
+    QCOMPARE(b.amb.stato.SistemaCorrente.dimensione, 6);
+    QCOMPARE(b.amb.stato.SistemaCorrente.numeri.size(), size_t{42});
+    QCOMPARE(b.amb.stato.SistemaCorrente.Numero(7, 6), 70);
+    b.amb.stato.SistemaCorrente.numeri.clear();
+    b.Trova<QPushButton>(QStringLiteral("CommandButtonVerifica"))->click();
+    QCOMPARE(b.amb.navigatore.chiamate.back(), std::string("Verifica"));
+    QCOMPARE(b.amb.stato.SistemaCorrente.numeri.size(), size_t{42});
+    b.Trova<QPushButton>(QStringLiteral("CommandButtonStorico"))->click();
+    QCOMPARE(b.amb.navigatore.chiamate.back(), std::string("Storico"));
+
+    b.Trova<QPushButton>(QStringLiteral("CommandButton7"))->click();
+    QCOMPARE(b.amb.navigatore.chiamate.back(), std::string("Schedine griglia"));
+    QCOMPARE(b.amb.navigatore.ultimeColonne->size(), size_t{7});
+    QCOMPARE(b.amb.navigatore.ultimeColonne->front(), (std::vector<int>{5, 17, 23, 30, 41, 60}));
+
+    b.Grid1()->SelezionaBlocco(2, 3, 2, 3);
+    b.Trova<QPushButton>(QStringLiteral("CommandButton5"))->click();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
+    b.Grid1()->SelezionaBlocco(1, 1, 2, 2);
+    b.finestra->Copia();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5\t17\r5\t17"));
+}
+
+void TestSistemi::TabellaDeiGruppi() {
+    Banco b;
+    b.finestra->MostraPagina(2);
+    b.Grid2()->ImpostaCellaCorrente(2, 3);
+    b.amb.dialoghi.risposteInput = {"7", "91", "", "12.5"};
+    b.finestra->ImmettiGruppo();
+    QCOMPARE(b.Grid2()->Testo(2, 3), QStringLiteral("7"));
+    QCOMPARE(b.amb.stato.TabellaGruppi.valori[2][3], 7);
+    QCOMPARE(b.amb.stato.TabellaGruppi.UltimaRiga, 2);
+    QCOMPARE(b.amb.stato.TabellaGruppi.UltimaColonna, 3);
+    QCOMPARE(b.amb.dialoghi.domande.back().titolo, std::string("IMMETTI IL NUMERO "));
+    b.finestra->ImmettiGruppo();  // 91: nothing changes
+    QCOMPARE(b.Grid2()->Testo(2, 3), QStringLiteral("7"));
+    b.finestra->ImmettiGruppo();  // nothing typed: 0
+    QCOMPARE(b.Grid2()->Testo(2, 3), QStringLiteral("0"));
+    b.Grid2()->ImpostaCellaCorrente(4, 3);
+    b.finestra->ImmettiGruppo();
+    QCOMPARE(b.Grid2()->Testo(4, 3), QStringLiteral("12.5"));
+    // Row 34 lies below the table: a message, nothing written.
+    b.Grid2()->ImpostaCellaCorrente(34, 5);
+    b.amb.dialoghi.risposteInput = {"9"};
+    b.finestra->ImmettiGruppo();
+    QVERIFY(b.Grid2()->Testo(34, 5).isEmpty());
+    QCOMPARE(b.amb.dialoghi.domande.back().tipo, std::string("messaggio"));
+    QCOMPARE(b.amb.stato.TabellaGruppi.UltimaColonna, 3);
+
+    // A click on a cell asks for its value.
+    b.amb.dialoghi.risposteInput = {"44"};
+    b.finestra->show();
+    const QRect cella = b.Grid2()->visualRect(b.Grid2()->model()->index(1, 1));
+    QTest::mouseClick(b.Grid2()->viewport(), Qt::LeftButton, {}, cella.center());
+    QCOMPARE(b.Grid2()->Testo(1, 1), QStringLiteral("44"));
+
+    // With the group switch on, a group with bounds 1..1 of {1, 2} filters the development.
+    b.amb.dialoghi.risposteInput = {"1", "2", "1", "1"};
+    for (auto [r, c] : {std::pair{1, 1}, {2, 1}, {32, 1}, {33, 1}}) {
+        b.Grid2()->ImpostaCellaCorrente(r, c);
+        b.finestra->ImmettiGruppo();
+    }
+    b.NumeriDaUno(8);
+    b.Casella(QStringLiteral("CheckBox5"))->setChecked(true);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 28L);  // every column of 8 (no group yet)
+    b.Casella(QStringLiteral("CheckBoxGruppi"))->setChecked(true);
+    QVERIFY(b.amb.stato.TabellaGruppi.InterruttoreGruppi);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 12L);  // exactly one of 1 and 2: 2 * C(6, 5)
+}
+
+void TestSistemi::SalvaInLibreria() {
+    Banco b;
+    b.Indice();
+    b.NumeriDaUno(10);
+    b.Garanzia(2);
+    b.finestra->Sviluppo();
+    b.amb.dialoghi.risposteSiNo = {true};
+    b.finestra->Salva();
+    QCOMPARE(b.amb.dialoghi.domande.back().testo, std::string("PUOI SALVARLO COME MATRICE PREDEFINITA !!"));
+    QCOMPARE(b.amb.dialoghi.domande.back().titolo, std::string("ATTENZIONE!!"));
+    const std::string matrice = Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS");
+    QVERIFY(matrice.rfind(" 10 \r\n 35 \r\n 6 \r\n 1 \r\n 2 \r\n 3 \r\n", 0) == 0);
+    QVERIFY(matrice.find("\" SISTEMA DI 10 NUMERI IN  35 \"\r\n") != std::string::npos);
+    QVERIFY(matrice.find("\"GARANZIA DEL TERNO\"\r\n") != std::string::npos);
+    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
+    QCOMPARE(b.Label1()->text(), QStringLiteral("10N03506.SIS"));
+    // A run that does not start at 1 cannot be a matrix: the file save, without asking.
+    b.Numeri({3, 4, 5, 6, 7, 8});
+    b.finestra->Salva();
+    QCOMPARE(b.amb.dialoghi.domande.back().tipo, std::string("salva"));
+}
+
+void TestSistemi::SalvaECarica() {
+    Banco b;
+    b.Numeri({5, 17, 23, 30, 41, 60});
+    b.finestra->Sviluppo();
+    const auto file = b.amb.Cartella() / "SEI.SSI";
+    b.amb.dialoghi.risposteFile = {file};
+    b.finestra->Salva();
+    QCOMPARE(b.amb.dialoghi.Conta("sino"), size_t{0});
+    QVERIFY(Leggi(file).rfind("6\r\n1\r\n6\r\n5\r\n17\r\n23\r\n30\r\n41\r\n60\r\n\" SISTEMA DI 6 NUMERI IN  1 SESTINE\"", 0) == 0);
+
+    // A bigger system saved, the window reset by another development, then loaded back.
+    b.NumeriDaUno(9);
+    b.Garanzia(1);
+    b.finestra->Sviluppo();
+    const auto ambo = b.amb.Cartella() / "AMBO9.SSI";
+    b.amb.dialoghi.risposteFile = {ambo};
+    b.finestra->Salva();
+    const QStringList quarta = b.Riga(4);
+    b.NumeriDaUno(7);
+    b.Garanzia(0);
+    b.finestra->Sviluppo();
+    b.Casella(QStringLiteral("CheckBox1"))->setChecked(true);
+    b.amb.dialoghi.risposteFile = {ambo};
+    b.finestra->Carica();
+    QCOMPARE(b.Grid1()->Testo(4, 1), QStringLiteral(" ") + quarta[1]);
+    QCOMPARE(b.Grid1()->Testo(4, 0), QStringLiteral("4"));
+    QCOMPARE(b.List1()->item(0)->text(), QString());
+    QCOMPARE(b.List1()->item(3)->text(), QStringLiteral("GARANZIA DEL AMBO"));
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 10L);
+    QCOMPARE(b.amb.stampante.documenti.back().Righe().size(), size_t{11});
+    // SALVA after CARICA writes the loaded system again.
+    const auto copia = b.amb.Cartella() / "COPIA.SSI";
+    b.amb.dialoghi.risposteFile = {copia};
+    b.amb.dialoghi.risposteSiNo = {false};
+    b.finestra->Salva();
+    const std::string a = Leggi(ambo), c = Leggi(copia);
+    QCOMPARE(c.substr(0, c.find('"')), a.substr(0, a.find('"')));
+
+    // A damaged file loads nothing and says where.
+    std::ofstream(b.amb.Cartella() / "ROTTO.SSI", std::ios::binary) << "6\r\n2\r\n6\r\n1\r\n2\r\n";
+    b.amb.dialoghi.risposteFile = {b.amb.Cartella() / "ROTTO.SSI"};
+    b.finestra->Carica();
+    QVERIFY(b.amb.dialoghi.domande.back().testo.find("RIGA 6") != std::string::npos);
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 10L);
+    QCOMPARE(b.Grid1()->Testo(4, 1), QStringLiteral(" ") + quarta[1]);
+}
+
+void TestSistemi::AnnullaUnoSviluppoLungo() {
+    Banco b;
+    b.NumeriDaUno(10);
+    b.finestra->Sviluppo();
+    // Every combination of 90 numbers, almost all rejected by the conditions: a long walk.
+    b.NumeriDaUno(90);
+    b.Casella(QStringLiteral("CheckBox5"))->setChecked(true);
+    b.Box(QStringLiteral("TextBox2_0"))->setText(QStringLiteral("90"));
+    b.Box(QStringLiteral("TextBox2_1"))->setText(QStringLiteral("89"));
+    b.Box(QStringLiteral("TextBox2_2"))->setText(QStringLiteral("88"));
+    b.finestra->show();
+    bool visto = false;
+    QTimer utente;
+    connect(&utente, &QTimer::timeout, [&] {
+        auto* d = b.finestra->findChild<QProgressDialog*>(QStringLiteral("Avanzamento"));
+        if (!d || !d->isVisible() || visto) return;
+        visto = true;
+        QVERIFY(d->labelText().contains(QStringLiteral("COLONNE CREATE FINORA")));
+        d->findChild<QPushButton*>(QStringLiteral("Annulla"))->click();
+    });
+    utente.start(20);
+    b.finestra->Sviluppo();
+    QVERIFY(visto);
+    QVERIFY(b.amb.dialoghi.domande.back().testo.rfind("SVILUPPO INTERROTTO", 0) == 0);
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 210L);
+}
+
+QTEST_MAIN(TestSistemi)
+#include "test_sistemi.moc"

@@ -1,0 +1,145 @@
+// The window Verifica, driven as a player would: the table of a known system, its uncovered
+// cases, OTTIMIZZA making a smaller current system, and the save into the library.
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QtTest>
+#include <fstream>
+
+#include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
+#include "supporto/ambiente_prova.h"
+#include "systems/garanzia_libreria.h"
+#include "systems/ui/verifica.h"
+
+using namespace numerello;
+
+namespace {
+
+void Sistema(prova::AmbienteProva& a, const ColonneSistema& colonne, long quantita) {
+    a.stato.SistemaCorrente = SistemaDalleColonne(colonne, quantita, {});
+}
+
+template <class T>
+T* Figlio(QWidget& w, const char* nome) {
+    auto* f = w.findChild<T*>(QString::fromLatin1(nome));
+    if (!f) qFatal("manca %s", nome);
+    return f;
+}
+
+QString Cella(Verifica& v, int vincenti, int colonna) {
+    return Figlio<QTableWidget>(v, "TabellaGaranzia")->item(6 - vincenti, colonna)->text();
+}
+
+// Every six of the numbers 11..20.
+ColonneSistema Integrale10() {
+    ColonneSistema s;
+    for (int a = 11; a <= 20; ++a)
+        for (int b = a + 1; b <= 20; ++b)
+            for (int c = b + 1; c <= 20; ++c)
+                for (int d = c + 1; d <= 20; ++d)
+                    for (int e = d + 1; e <= 20; ++e)
+                        for (int f = e + 1; f <= 20; ++f) s.push_back({a, b, c, d, e, f});
+    return s;
+}
+
+}  // namespace
+
+class ProvaVerifica : public QObject {
+    Q_OBJECT
+private slots:
+    void tabellaEScopertiDiUnSistemaNoto() {
+        prova::AmbienteProva a;
+        // Three columns on 9 numbers in three groups of three: 4 se 6 (a published wheel).
+        Sistema(a, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}}, 9);
+        Verifica v(a.contesto, a.navigatore);
+        QCOMPARE(Figlio<QLabel>(v, "Intestazione")->text(), QStringLiteral("SISTEMA DI 9 NUMERI IN 3 COLONNE"));
+        QCOMPARE(Figlio<QLabel>(v, "Enunciato")->text(),
+                 QStringLiteral("garanzia: 4 se 5, 5 se 6 nel 68%, 6 se 6 nel 3,6%; 2 se 2"));
+        QCOMPARE(Cella(v, 6, 0), QStringLiteral("84"));
+        QCOMPARE(Cella(v, 6, 1), QStringLiteral("4"));
+        QCOMPARE(Cella(v, 6, 2), QStringLiteral("6"));
+        QCOMPARE(Cella(v, 6, 6), QStringLiteral("68%"));
+        QCOMPARE(Cella(v, 3, 3), QStringLiteral("100%"));
+        QCOMPARE(Cella(v, 3, 6), QStringLiteral("-"));  // five hits cannot come from three winners
+        QCOMPARE(Figlio<QListWidget>(v, "ListaColonne")->count(), 3);
+
+        // The 27 even splits 2 + 2 + 2 are the cases without five hits.
+        Figlio<QSpinBox>(v, "PuntiScoperti")->setValue(5);
+        Figlio<QSpinBox>(v, "VincentiScoperti")->setValue(6);
+        QTest::mouseClick(Figlio<QPushButton>(v, "CercaScoperti"), Qt::LeftButton);
+        auto* scoperti = Figlio<QListWidget>(v, "ListaScoperti");
+        QCOMPARE(scoperti->count(), 28);
+        QCOMPARE(scoperti->item(0)->text(), QStringLiteral("27 CASI SENZA 5 PUNTI"));
+        QCOMPARE(scoperti->item(1)->text(), QStringLiteral("  1  2  4  5  7  8"));
+        Figlio<QSpinBox>(v, "PuntiScoperti")->setValue(4);
+        QTest::mouseClick(Figlio<QPushButton>(v, "CercaScoperti"), Qt::LeftButton);
+        QCOMPARE(scoperti->count(), 1);
+        QCOMPARE(scoperti->item(0)->text(), QStringLiteral("NESSUNO: 4 SE 6 E' GARANTITO"));
+    }
+
+    void ottimizzaFaUnSistemaPiuPiccoloELoSalvaInLibreria() {
+        prova::AmbienteProva a;
+        {
+            std::ofstream indice(a.Cartella() / "sistena" / "SISTEMI.TXT", std::ios::binary);
+            indice << "\"\"\r\n\"STOP\"\r\n";
+        }
+        Sistema(a, Integrale10(), 10);
+        Verifica v(a.contesto, a.navigatore);
+        QCOMPARE(Figlio<QLabel>(v, "Enunciato")->text(), QStringLiteral("garanzia: 6 se 6"));
+        // Three hits if all six winners are among the ten numbers: two columns do it.
+        Figlio<QSpinBox>(v, "PuntiOttimizza")->setValue(3);
+        Figlio<QSpinBox>(v, "VincentiOttimizza")->setValue(6);
+        Figlio<QSpinBox>(v, "Secondi")->setValue(20);
+        QTest::mouseClick(Figlio<QPushButton>(v, "Ottimizza"), Qt::LeftButton);
+        const SistemaCorrenteDati& s = a.stato.SistemaCorrente;
+        QCOMPARE(s.colonne, 2L);
+        QCOMPARE(s.quantita, 10L);
+        QCOMPARE(s.dimensione, 6);
+        for (int n : s.numeri) QVERIFY(n >= 11 && n <= 20);
+        QCOMPARE(s.commenti[1], std::string(" SISTEMA DI 10 NUMERI IN 2 SESTINE"));
+        QCOMPARE(s.commenti[10], std::string("OTTIMIZZATO: 3 SE 6 IN 2 COLONNE"));
+        QCOMPARE(Figlio<QListWidget>(v, "ListaColonne")->count(), 2);
+        QVERIFY(v.Tabella() && Garantisce(*v.Tabella(), 3, 6));
+        QVERIFY(Figlio<QLabel>(v, "Enunciato")->text().startsWith(QStringLiteral("garanzia: 3 se")));
+        QVERIFY(Figlio<QLabel>(v, "EsitoOttimizza")->text().startsWith(QStringLiteral("2 COLONNE (ERANO 210")));
+
+        QTest::mouseClick(Figlio<QPushButton>(v, "Libreria"), Qt::LeftButton);
+        const auto letta = LeggiMatrice(a.Cartella() / "sistena", "10N00206.SIS");
+        QCOMPARE(letta.esito, EsitoLibreria::Ok);
+        QCOMPARE(letta.matrice.quantita, 10L);
+        QCOMPARE(letta.matrice.commenti[10], std::string("OTTIMIZZATO: 3 SE 6 IN 2 COLONNE"));
+        // Positions over the numbers 11..20: position p is the number 10 + p.
+        for (size_t i = 0; i < s.numeri.size(); ++i) QCOMPARE(letta.matrice.posizioni[i] + 10, s.numeri[i]);
+        QCOMPARE(LeggiIndice(a.Cartella() / "sistena").righe.back(), std::string("10N00206.SIS"));
+        // The same system as a developed-system file that reads back with the same columns.
+        const auto ssi = a.Cartella() / "ottimo.SSI";
+        a.dialoghi.risposteFile.push_back(ssi);
+        QTest::mouseClick(Figlio<QPushButton>(v, "Salva"), Qt::LeftButton);
+        const auto rilettura = CaricaFileSistema(ssi);
+        QVERIFY(rilettura.sistema);
+        QCOMPARE(rilettura.sistema->numeri, s.numeri);
+        QCOMPARE(rilettura.sistema->commenti[10], std::string("OTTIMIZZATO: 3 SE 6 IN 2 COLONNE"));
+        // A second save asks before replacing; No leaves it.
+        QTest::mouseClick(Figlio<QPushButton>(v, "Libreria"), Qt::LeftButton);
+        QCOMPARE(a.dialoghi.domande.back().testo, std::string("LA MATRICE 10N00206.SIS ESISTE GIA'. SOSTITUIRLA ?"));
+    }
+
+    void senzaSistemaLoDiceENonSalva() {
+        prova::AmbienteProva a;
+        Verifica v(a.contesto, a.navigatore);
+        QCOMPARE(Figlio<QLabel>(v, "Enunciato")->text(), QStringLiteral("NESSUNA COLONNA DA VERIFICARE"));
+        QVERIFY(!Figlio<QPushButton>(v, "Libreria")->isEnabled());
+        QTest::mouseClick(Figlio<QPushButton>(v, "Ottimizza"), Qt::LeftButton);
+        QCOMPARE(a.stato.SistemaCorrente.colonne, 0L);
+        // A column with a number outside 1..90 is named, not checked.
+        Sistema(a, {{1, 2, 3, 4, 5, 95}}, 6);
+        Verifica w(a.contesto, a.navigatore);
+        QCOMPARE(Figlio<QLabel>(w, "Enunciato")->text(), QStringLiteral("LA COLONNA 1 CONTIENE IL NUMERO 95, FUORI DA 1-90"));
+    }
+};
+
+QTEST_MAIN(ProvaVerifica)
+#include "test_verifica.moc"

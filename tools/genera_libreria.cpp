@@ -1,0 +1,115 @@
+// Generator of the starter library shipped in assets/sistena: the guarantee patterns and the
+// reductions that the program develops for 8 to 20 numbers, and smaller systems found by OTTIMIZZA
+// where the published design sizes show they exist. Every matrix gets comment lines that say what
+// it guarantees, as the exact table finds it.
+//   genera_libreria <cartella sistena>
+// The folder's SISTEMI.TXT is written anew; matrices of the same sizes as an earlier one are left
+// out (the name carries only the sizes).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "library/libreria_sistemi.h"
+#include "systems/garanzia_libreria.h"
+#include "systems/ottimizza.h"
+#include "systems/sviluppo.h"
+
+using namespace numerello;
+
+namespace {
+
+struct Libreria {
+    std::filesystem::path cartella;
+    std::set<std::string> nomi;
+    int scritte = 0;
+
+    void Aggiungi(int n, const ColonneSistema& colonne, const std::string& origine) {
+        const auto nome = NomeMatrice(n, static_cast<long>(colonne.size()), 6);
+        if (!nome || static_cast<long>(colonne.size()) > kColonneMassime || colonne.empty()) return;
+        if (!nomi.insert(*nome).second) {
+            std::printf("%s: gia' presente, lasciato (%s)\n", nome->c_str(), origine.c_str());
+            return;
+        }
+        std::vector<int> numeri;
+        for (int p = 1; p <= n; ++p) numeri.push_back(p);
+        const auto tabella = CalcolaGaranzia(colonne);
+        const CommentiSistema commenti = CommentiGaranzia(*tabella, origine);
+        const EsitoLibreria esito = SalvaMatriceInLibreria(cartella, *nome, MatriceDalleColonne(colonne, numeri, commenti));
+        if (esito != EsitoLibreria::Ok) {
+            std::fprintf(stderr, "%s: %s\n", nome->c_str(), MessaggioLibreria(esito, *nome).c_str());
+            std::exit(1);
+        }
+        ++scritte;
+        std::printf("%s  %-32s %s\n", nome->c_str(), origine.c_str(), EnunciatoGaranzia(*tabella).c_str());
+    }
+};
+
+ColonneSistema Sviluppo(int n, int garanzia, int riduzione) {
+    RichiestaSviluppo r;
+    r.quantita = n;
+    r.garanzia = garanzia;
+    r.riduzione = riduzione;
+    for (int p = 1; p <= n; ++p) r.numeri[static_cast<size_t>(p)] = p;
+    const RisultatoSviluppo esito = Sviluppa(r);
+    ColonneSistema colonne;
+    if (esito.esito != EsitoSviluppo::Completato) return colonne;
+    for (const ColonnaPosizioni& c : esito.colonne) colonne.emplace_back(c.begin() + 1, c.end());
+    return colonne;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "uso: genera_libreria <cartella sistena>\n");
+        return 2;
+    }
+    Libreria libreria{argv[1], {}, 0};
+    std::filesystem::create_directories(libreria.cartella);
+    {
+        std::ofstream indice(libreria.cartella / kFileIndice, std::ios::binary | std::ios::trunc);
+        indice << RigaTesto("") << RigaTesto("STOP");
+    }
+    const char* nomiGaranzia[] = {"", "", "AMBO", "TERNO", "QUATERNA", "CINQUINA"};
+    for (int n = 8; n <= 20; ++n) {
+        for (int g = kAmbo; g <= kCinquina; ++g)
+            libreria.Aggiungi(n, Sviluppo(n, g, 0), std::string("GARANZIA DEL ") + nomiGaranzia[g]);
+        for (int i = 3; i >= 1; --i)
+            libreria.Aggiungi(n, Sviluppo(n, kIntegrale, i), " RIDOTTO     n - " + std::to_string(i));
+    }
+    // Smaller systems for the usual guarantees: the published sizes they are searched down to
+    // (greedy covering sizes for "t se 6", best known coverings for "t se t").
+    struct Obiettivo {
+        int v, t, m;
+        long misura;
+    };
+    const Obiettivo obiettivi[] = {
+        {10, 3, 6, 2},  {11, 3, 6, 2},  {12, 3, 6, 2},  {13, 3, 6, 2},  {14, 3, 6, 4},  {15, 3, 6, 4},
+        {16, 3, 6, 5},  {17, 3, 6, 6},  {18, 3, 6, 10}, {19, 3, 6, 12}, {20, 3, 6, 14}, {9, 4, 6, 3},
+        {10, 4, 6, 3},  {11, 4, 6, 5},  {12, 4, 6, 6},  {13, 4, 6, 12}, {14, 4, 6, 18}, {15, 4, 6, 23},
+        {16, 4, 6, 31}, {17, 4, 6, 43}, {18, 4, 6, 56}, {19, 4, 6, 71}, {20, 4, 6, 90}, {8, 5, 6, 4},
+        {9, 5, 6, 9},   {10, 5, 6, 15}, {11, 5, 6, 29}, {12, 5, 6, 46}, {13, 5, 6, 79}, {9, 3, 3, 7},
+        {10, 3, 3, 10}, {11, 3, 3, 11}, {12, 3, 3, 15}, {13, 3, 3, 21}, {9, 4, 4, 12}, {10, 4, 4, 20},
+        {11, 4, 4, 32}, {12, 4, 4, 41}, {9, 5, 5, 30},  {10, 5, 5, 50},
+    };
+    for (const Obiettivo& o : obiettivi) {
+        RichiestaOttimizza r;
+        r.v = o.v;
+        r.t = o.t;
+        r.m = o.m;
+        r.obiettivo = o.misura;
+        r.secondi = 8;
+        r.tempoProcessore = true;
+        const RisultatoOttimizza esito = Ottimizza(r);
+        if (!esito.Verificato(o.t, o.m)) {
+            std::fprintf(stderr, "%d numeri %d se %d: la verifica non regge\n", o.v, o.t, o.m);
+            return 1;
+        }
+        libreria.Aggiungi(o.v, esito.colonne,
+                          "OTTIMIZZATO: " + std::to_string(o.t) + " SE " + std::to_string(o.m) + " IN " +
+                              std::to_string(esito.colonne.size()) + " COLONNE");
+    }
+    std::printf("%d matrici\n", libreria.scritte);
+    return 0;
+}
