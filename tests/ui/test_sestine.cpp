@@ -1,5 +1,8 @@
 // The main window: load order, start values of the bars, short archives, page change, exit.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QLabel>
 #include <fstream>
 #include <map>
@@ -290,10 +293,17 @@ private slots:
         // STATISTICHE: the four statistics.
         s.Tabella()->ImpostaPagina(2);
         for (const char* b : {"CommandButton12", "CommandButton2", "CommandButton3", "CommandButton4"}) premi(b);
-        // SISTEMI, and the mouse over SALVA.
+        // SISTEMI, whose buttons open their windows (closed again at once), and the mouse over SALVA.
         s.Tabella()->ImpostaPagina(4);
-        premi("CommandButton1");
-        premi("CommandButton6");
+        {
+            QTimer chiudi;
+            QObject::connect(&chiudi, &QTimer::timeout, [] {
+                if (auto* finestra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) finestra->reject();
+            });
+            chiudi.start(10);
+            premi("CommandButton1");
+            premi("CommandButton6");
+        }
         s.Tabella()->ImpostaPagina(6);
         QVERIFY(QMetaObject::invokeMethod(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), "mosso"));
 
