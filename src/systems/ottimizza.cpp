@@ -335,7 +335,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     // again. The cost counts uncovered cases, so a step that uncovers one more case is taken
     // now and then at the start of a round (e^-2) and hardly ever at its end.
     constexpr double t0 = 0.5, fondo = 20;
-    constexpr long giro = 1000000;
+    // Steps are dearer when m > t (each covers many cases), so its rounds are shorter.
+    const long giro = m > t ? 200000 : 1000000;
     long passo = 0;
     double prossimoAvviso = 0;
     bool fine = static_cast<long>(migliore.size()) <= fermata;
@@ -348,7 +349,11 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             continue;
         }
         const double frazione = static_cast<double>(passo % giro) / static_cast<double>(giro);
-        ricerca.Passo(t0 * std::pow(1.0 / fondo, frazione));
+        // When m > t a step moves many cases at once, and a system of a few columns needs bold
+        // steps to escape: then every other round, the first included, starts eight times hotter.
+        const bool pocheColonne = m > t && ricerca.Colonne() <= 20;
+        const double caldo = pocheColonne && (passo / giro) % 2 == 0 ? 8.0 : 1.0;
+        ricerca.Passo(t0 * caldo * std::pow(1.0 / fondo, frazione));
         if ((++passo & 1023) == 0) {
             const double s = trascorsi();
             if (s >= richiesta.secondi) break;
