@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -185,6 +186,14 @@ void Presenti::Carica() {
 void Presenti::Salva() {
     contesto_.suoni.Click();
     SalvaSistemaSuFile(contesto_.stato, contesto_.dialoghi);
+}
+
+void Presenti::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 }  // namespace numerello

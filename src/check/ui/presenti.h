@@ -22,6 +22,10 @@ public:
     // the forecast's numbers in play.
     Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent = nullptr);
 
+protected:
+    // Only ESCI closes the window: the Escape key does not.
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void Mostra();
     void CambiaEstrazione(int record);

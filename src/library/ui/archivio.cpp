@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -285,6 +286,14 @@ void Archivio::Corregge() {
     if (!avviaEditor(QString::fromStdString(file->string())))
         contesto_.dialoghi.Messaggio("NON TROVO UN EDITOR DI TESTO DA AVVIARE. IL SISTEMA E' NEL FILE " + file->string(),
                                      "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+}
+
+void Archivio::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) {
+        evento->accept();
+        return;
+    }
+    QDialog::keyPressEvent(evento);
 }
 
 }  // namespace numerello

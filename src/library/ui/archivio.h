@@ -32,6 +32,10 @@ public:
 
     QTabWidget* Schede() const { return schede_; }
 
+protected:
+    // Only ESCI closes the window: the Escape key does not.
+    void keyPressEvent(QKeyEvent* evento) override;
+
 private:
     void ScegliQuantita(int riga);
     void MostraPaginaSistemi();
