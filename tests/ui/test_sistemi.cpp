@@ -75,6 +75,7 @@ class TestSistemi : public QObject {
 private slots:
     void AperturaControlliAlLoroPosto();
     void NumeriEntranoInNumeriSistema();
+    void ConsegnaDellaPrevisione();
     void SceltaDellaGaranziaEDellaRiduzione();
     void SviluppoRiempieGrigliaEStore();
     void SviluppoConStampaECondizioni();
@@ -173,6 +174,22 @@ void TestSistemi::NumeriEntranoInNumeriSistema() {
     b.Box(QStringLiteral("TextBox1"))->clear();
     b.Trova<QPushButton>(QStringLiteral("CommandButton1"))->click();
     QCOMPARE(b.amb.dialoghi.Conta("input"), size_t{4});
+}
+
+void TestSistemi::ConsegnaDellaPrevisione() {
+    // The forecast fills NumeriSistema and the hand-over before it opens the window: the count box
+    // and the label show them, so SVILUPPO develops every forecast number.
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(30);
+    amb.stato.TotaleEstrazioni = 30;
+    for (int p = 1; p <= 12; ++p) amb.stato.NumeriSistema[static_cast<size_t>(p)] = p * 7;
+    amb.stato.ConsegnaSistemi = {" 12", " 12 NUMERI    :   07   14   "};
+    Sistemi finestra(amb.contesto, amb.navigatore);
+    QCOMPARE(finestra.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->text(), QStringLiteral(" 12"));
+    QCOMPARE(finestra.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral(" 12 NUMERI    :   07   14   "));
+    finestra.findChild<QRadioButton*>(QStringLiteral("OptionButton1_0"))->click();
+    finestra.Sviluppo();
+    QCOMPARE(amb.stato.SistemaCorrente.colonne, 924L);
 }
 
 void TestSistemi::SceltaDellaGaranziaEDellaRiduzione() {

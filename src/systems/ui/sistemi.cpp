@@ -139,6 +139,12 @@ Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     ctx_.stato.TabellaGruppi.UltimaColonna = 0;
     PreparaGriglia2();
     PreparaGriglia1(400);
+    // Opened by the forecast: its count and its numbers are shown as the forecast wrote them (the
+    // numbers themselves are already in NumeriSistema).
+    if (const auto& consegna = ctx_.stato.ConsegnaSistemi; !consegna.Vuota()) {
+        textBox1_->setText(Q(consegna.quantita));
+        label1_->setText(Q(consegna.etichetta));
+    }
 }
 
 QWidget* Sistemi::NuovaPagina(QWidget* schede, const QString& nome) {
