@@ -34,6 +34,13 @@ struct Libreria {
         std::vector<int> numeri;
         for (int p = 1; p <= n; ++p) numeri.push_back(p);
         const auto tabella = CalcolaGaranzia(colonne);
+        // A reduction that leaves some of the n numbers out of every column is no system of n
+        // numbers for the player: it is left out.
+        if (tabella->V() != n) {
+            nomi.erase(*nome);
+            std::printf("%s: usa %d numeri su %d, lasciato (%s)\n", nome->c_str(), tabella->V(), n, origine.c_str());
+            return;
+        }
         const CommentiSistema commenti = CommentiGaranzia(*tabella, origine);
         const EsitoLibreria esito = SalvaMatriceInLibreria(cartella, *nome, MatriceDalleColonne(colonne, numeri, commenti));
         if (esito != EsitoLibreria::Ok) {
