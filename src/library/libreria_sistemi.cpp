@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "common/testo_numeri.h"
-#include "library/scrittura_sicura.h"
+#include "common/scrittura_sicura.h"
 
 namespace numerello {
 

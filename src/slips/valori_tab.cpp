@@ -1,13 +1,12 @@
 #include "slips/valori_tab.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/scrittura_sicura.h"
 
 namespace numerello {
 
@@ -39,13 +38,6 @@ std::optional<std::string_view> TestoRiga(std::string_view riga) {
     return testo;
 }
 
-bool ScriviTutto(const std::filesystem::path& file, const std::string& byte) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) return false;
-    const bool scritto = std::fwrite(byte.data(), 1, byte.size(), f) == byte.size();
-    const bool svuotato = std::fflush(f) == 0;
-    return std::fclose(f) == 0 && scritto && svuotato;
-}
 }  // namespace
 
 TestiValori ValoriPredefiniti() { return {"1200", "300", "", "250", "120", "260", "90"}; }
@@ -130,20 +122,7 @@ ComposizioneValori ComponiValoriTab(const TestiValori& testi) {
 ComposizioneValori SalvaValoriTab(const std::filesystem::path& cartellaProgramma, const TestiValori& testi) {
     ComposizioneValori c = ComponiValoriTab(testi);
     if (c.esito != EsitoValori::Ok) return c;
-    const auto percorso = PercorsoValoriTab(cartellaProgramma);
-    static std::mt19937_64 caso{std::random_device{}()};
-    const auto temporaneo = percorso.parent_path() / ("valori.tab." + std::to_string(caso() % 1000000000) + ".tmp");
-    std::error_code ec;
-    if (!ScriviTutto(temporaneo, c.byte)) {
-        std::filesystem::remove(temporaneo, ec);
-        c.esito = EsitoValori::NonScrivibile;
-        return c;
-    }
-    std::filesystem::rename(temporaneo, percorso, ec);
-    if (ec) {
-        std::filesystem::remove(temporaneo, ec);
-        c.esito = EsitoValori::NonScrivibile;
-    }
+    if (!ScriviFileSicuro(PercorsoValoriTab(cartellaProgramma), c.byte)) c.esito = EsitoValori::NonScrivibile;
     return c;
 }
 

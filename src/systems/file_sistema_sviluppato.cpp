@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 #include <system_error>
 #include <vector>
 
 #include "common/cp1252.h"
+#include "common/scrittura_sicura.h"
 
 namespace numerello {
 
@@ -206,30 +206,7 @@ LetturaFileSistema CaricaFileSistema(const std::filesystem::path& percorso) {
 }
 
 bool ScriviFileIntero(const std::filesystem::path& percorso, std::string_view byte) {
-    std::error_code ec;
-    const std::filesystem::path cartella = percorso.has_parent_path() ? percorso.parent_path() : ".";
-    std::random_device rd;
-    std::string nome = percorso.filename().string();
-    nome.insert(0, 1, '.');
-    nome.append(".").append(std::to_string(rd() % 1000000)).append(".tmp");
-    const std::filesystem::path temporaneo = cartella / nome;
-    {
-        std::ofstream f(temporaneo, std::ios::binary | std::ios::trunc);
-        if (!f) return false;
-        f.write(byte.data(), static_cast<std::streamsize>(byte.size()));
-        f.flush();
-        if (!f) {
-            f.close();
-            std::filesystem::remove(temporaneo, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporaneo, percorso, ec);
-    if (ec) {
-        std::filesystem::remove(temporaneo, ec);
-        return false;
-    }
-    return true;
+    return ScriviFileSicuro(percorso, byte);
 }
 
 std::optional<std::string> SalvaFileSistema(const std::filesystem::path& percorso, const FileSistemaSviluppato& s) {

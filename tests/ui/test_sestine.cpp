@@ -298,7 +298,8 @@ private slots:
         {
             QTimer chiudi;
             QObject::connect(&chiudi, &QTimer::timeout, [] {
-                if (auto* finestra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) finestra->reject();
+                // done(), not reject(): these windows do not close on Escape.
+                if (auto* finestra = qobject_cast<QDialog*>(QApplication::activeModalWidget())) finestra->done(QDialog::Rejected);
             });
             chiudi.start(10);
             premi("CommandButton1");

@@ -1,4 +1,4 @@
-#include "library/scrittura_sicura.h"
+#include "common/scrittura_sicura.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,5 +1,5 @@
 #pragma once
-// Writing the library's files without ever leaving half a file behind.
+// Writing whole files (library, developed systems, slip layout) without ever leaving half a file behind.
 #include <filesystem>
 #include <string_view>
 
