@@ -381,6 +381,17 @@ void TestSistemi::SalvaInLibreria() {
     QVERIFY(matrice.find("\"GARANZIA DEL TERNO\"\r\n") != std::string::npos);
     QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
     QCOMPARE(b.Label1()->text(), QStringLiteral("10N03506.SIS"));
+    // The same sizes again: replaced only when the user agrees; No leaves the matrix as it was.
+    std::ofstream(b.amb.Cartella() / "sistena" / "10N03506.SIS", std::ios::binary | std::ios::app) << "\"MIA NOTA\"\r\n";
+    const std::string conNota = Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS");
+    b.amb.dialoghi.risposteSiNo = {true, false};
+    b.finestra->Salva();
+    QVERIFY(b.amb.dialoghi.domande.back().testo.find("LO SOSTITUISCO") != std::string::npos);
+    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS"), conNota);
+    b.amb.dialoghi.risposteSiNo = {true, true};
+    b.finestra->Salva();
+    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS"), matrice);
+    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
     // A run that does not start at 1 cannot be a matrix: the file save, without asking.
     b.Numeri({3, 4, 5, 6, 7, 8});
     b.finestra->Salva();

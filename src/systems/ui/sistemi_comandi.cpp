@@ -1,6 +1,8 @@
 // SVILUPPO, CARICA and SALVA of the systems window.
 #include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
+#include "library/libreria_sistemi.h"
+#include "library/nuova_matrice.h"
 #include "systems/comando_sviluppo.h"
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/libreria_sistema.h"
@@ -136,6 +138,11 @@ void Sistemi::SalvaInLibreria(long n) {
     const auto commenti = CommentiSalvataggio(S(textBox1_->text()), ctx_.stato.SistemaCorrente.colonne, true, scelta);
     const SistemaCorrenteDati s = SistemaDaSalvare(ctx_.stato, n, commenti);
     ctx_.stato.SistemaCorrente.numeri = s.numeri;
+    // A matrix of the same sizes is already in the library: it is replaced only when the user agrees.
+    if (const auto nome = NomeMatrice(s.quantita, s.colonne, s.dimensione);
+        nome && EsisteMatrice(CartellaLibreria(ctx_.stato.cartellaProgramma), *nome) &&
+        !ctx_.dialoghi.ChiediSiNo(DomandaSostituzione(*nome), "ATTENZIONE !!!", IconaMessaggio::Domanda))
+        return;
     const EsitoSalvataggioLibreria esito = SalvaSistemaInLibreria(ctx_.stato, s);
     if (!esito.errore.empty()) {
         ctx_.dialoghi.Messaggio(esito.errore, "ATTENZIONE !!!", IconaMessaggio::Errore);
