@@ -65,6 +65,8 @@ void RegistraPrevisione(StatoProgramma& stato, long d, const Previsione& previsi
     stato.InizioPrevisione = d;
     stato.UltimaRicerca.vincite = 0;
     stato.UltimaRicerca.ritardoMassimo = 0;
+    // The systems window's record of the reduction option clicked last goes back to the first option.
+    stato.UltimaRiduzioneScelta = 0;
     stato.NumeriInGioco = previsione.numeriInGioco;
     stato.ListaPrevisione.assign(1, 0);
     stato.ListaPrevisione.insert(stato.ListaPrevisione.end(), previsione.numeri.begin(), previsione.numeri.end());

@@ -115,6 +115,7 @@ TEST(Previsione, RegistrataEConsegnataAiSistemi) {
     EXPECT_FALSE(ConsegnaAiSistemi(stato));  // no forecast yet
     stato.UltimaRicerca.vincite = 7;
     stato.UltimaRicerca.ritardoMassimo = 9;
+    stato.UltimaRiduzioneScelta = 3;
     stato.NumeriSistema[9] = 44;
     const Previsione p = b.Calcola(2, 90);  // asks for 90, record 1 holds 6
     RegistraPrevisione(stato, 2, p);
@@ -122,6 +123,7 @@ TEST(Previsione, RegistrataEConsegnataAiSistemi) {
     EXPECT_EQ(stato.ListaPrevisione, (std::vector<int>{0, 3, 17, 45, 60, 71, 88}));
     EXPECT_EQ(stato.NumeriInGioco[45], 1);
     EXPECT_EQ(stato.UltimaRicerca.vincite, 0);
+    EXPECT_EQ(stato.UltimaRiduzioneScelta, 0);
     EXPECT_EQ(stato.UltimaRicerca.ritardoMassimo, 0);
     EXPECT_EQ(stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 0, 0, 0, 0, 0, 0, 0, 0}));  // D + 40 is blank
 
