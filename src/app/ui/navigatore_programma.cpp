@@ -1,6 +1,7 @@
 #include "app/ui/navigatore_programma.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "app/ui/setup.h"
 #include "check/ui/controllo.h"
@@ -13,51 +14,38 @@
 
 namespace numerello {
 
-// Each window is built when asked for and lives while it is shown.
+namespace {
 
-void NavigatoreProgramma::ApriSistemi(QWidget* genitore) {
-    Sistemi finestra(contesto_, *this, genitore);
+// Each window is built when asked for, shown modally and centred over the window that asked, and
+// lives while it is shown.
+template <typename Finestra, typename... Argomenti>
+void MostraModale(Contesto& contesto, Navigatore& navigatore, QWidget* genitore, Argomenti&&... argomenti) {
+    Finestra finestra(contesto, navigatore, std::forward<Argomenti>(argomenti)..., genitore);
     CentraSulloSchermo(&finestra);
     finestra.exec();
 }
 
-void NavigatoreProgramma::ApriArchivio(QWidget* genitore) {
-    Archivio finestra(contesto_, *this, genitore);
-    CentraSulloSchermo(&finestra);
-    finestra.exec();
-}
+}  // namespace
+
+void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { MostraModale<Sistemi>(contesto_, *this, genitore); }
+
+void NavigatoreProgramma::ApriArchivio(QWidget* genitore) { MostraModale<Archivio>(contesto_, *this, genitore); }
 
 void NavigatoreProgramma::ApriPresenti(QWidget* genitore, bool modoPrevisione) {
     // Forecast mode lasts as long as the window.
     contesto_.stato.ModoPrevisione = modoPrevisione;
-    Presenti finestra(contesto_, *this, genitore);
-    CentraSulloSchermo(&finestra);
-    finestra.exec();
+    MostraModale<Presenti>(contesto_, *this, genitore);
     contesto_.stato.ModoPrevisione = false;
 }
 
-void NavigatoreProgramma::ApriControllo(QWidget* genitore) {
-    Controllo finestra(contesto_, *this, genitore);
-    CentraSulloSchermo(&finestra);
-    finestra.exec();
-}
+void NavigatoreProgramma::ApriControllo(QWidget* genitore) { MostraModale<Controllo>(contesto_, *this, genitore); }
 
 void NavigatoreProgramma::ApriSchedine(QWidget* genitore, ColonneGriglia colonne) {
-    Schedine finestra(contesto_, *this, std::move(colonne), genitore);
-    CentraSulloSchermo(&finestra);
-    finestra.exec();
+    MostraModale<Schedine>(contesto_, *this, genitore, std::move(colonne));
 }
 
-void NavigatoreProgramma::ApriVerifica(QWidget* genitore) {
-    Verifica finestra(contesto_, *this, genitore);
-    CentraSulloSchermo(&finestra);
-    finestra.exec();
-}
+void NavigatoreProgramma::ApriVerifica(QWidget* genitore) { MostraModale<Verifica>(contesto_, *this, genitore); }
 
-void NavigatoreProgramma::ApriStorico(QWidget* genitore) {
-    Storico finestra(contesto_, *this, genitore);
-    CentraSulloSchermo(&finestra);
-    finestra.exec();
-}
+void NavigatoreProgramma::ApriStorico(QWidget* genitore) { MostraModale<Storico>(contesto_, *this, genitore); }
 
 }  // namespace numerello

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -45,7 +44,7 @@ QLabel* Titolo(const QString& testo, QWidget* genitore, int x, int y, int l, int
 }  // namespace
 
 Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FinestraSoloEsci(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       contesto_(contesto),
       navigatore_(navigatore),
       intestazione_(new QLabel(this)),
@@ -186,14 +185,6 @@ void Presenti::Carica() {
 void Presenti::Salva() {
     contesto_.suoni.Click();
     SalvaSistemaSuFile(contesto_.stato, contesto_.dialoghi);
-}
-
-void Presenti::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 }  // namespace numerello

@@ -4,6 +4,8 @@
 // goes to the win check, the slips, the guarantee check and the test over past draws.
 #include <QDialog>
 
+#include "common/ui/finestra_solo_esci.h"
+
 #include "check/presenti.h"
 #include "common/contesto.h"
 #include "common/ui/navigatore.h"
@@ -15,16 +17,12 @@ class QScrollBar;
 
 namespace numerello {
 
-class Presenti : public QDialog {
+class Presenti : public FinestraSoloEsci {
     Q_OBJECT
 public:
     // In forecast mode (StatoProgramma::ModoPrevisione) the chosen matrix is loaded at once with
     // the forecast's numbers in play.
     Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent = nullptr);
-
-protected:
-    // Only ESCI closes the window: the Escape key does not.
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void Mostra();

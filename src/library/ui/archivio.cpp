@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,7 +77,7 @@ private:
 }  // namespace
 
 Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : FinestraSoloEsci(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       avviaEditor(ApriInEditorDiTesto),
       contesto_(contesto),
       navigatore_(navigatore),
@@ -286,14 +285,6 @@ void Archivio::Corregge() {
     if (!avviaEditor(QString::fromStdString(file->string())))
         contesto_.dialoghi.Messaggio("NON TROVO UN EDITOR DI TESTO DA AVVIARE. IL SISTEMA E' NEL FILE " + file->string(),
                                      "ATTENZIONE !!!", IconaMessaggio::Attenzione);
-}
-
-void Archivio::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) {
-        evento->accept();
-        return;
-    }
-    QDialog::keyPressEvent(evento);
 }
 
 }  // namespace numerello

@@ -2,6 +2,8 @@
 // The library window: the library's systems of a chosen quantity, each on a button that opens the
 // system check on it, and the entry of a new matrix position by position with its comments.
 #include <QDialog>
+
+#include "common/ui/finestra_solo_esci.h"
 #include <QString>
 #include <functional>
 #include <vector>
@@ -20,7 +22,7 @@ class QTabWidget;
 
 namespace numerello {
 
-class Archivio : public QDialog {
+class Archivio : public FinestraSoloEsci {
     Q_OBJECT
 public:
     static constexpr int kPulsantiSistema = 16;
@@ -31,10 +33,6 @@ public:
     std::function<bool(const QString&)> avviaEditor;
 
     QTabWidget* Schede() const { return schede_; }
-
-protected:
-    // Only ESCI closes the window: the Escape key does not.
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void ScegliQuantita(int riga);

@@ -62,7 +62,7 @@ protected:
 }  // namespace
 
 Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contesto), nav_(navigatore) {
+    : FinestraSoloEsci(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contesto), nav_(navigatore) {
     setObjectName(QStringLiteral("Sistemi"));
     setWindowTitle(QStringLiteral("Numerello"));
     setModal(true);

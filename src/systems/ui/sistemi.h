@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+
+#include "common/ui/finestra_solo_esci.h"
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,7 +23,7 @@
 
 namespace numerello {
 
-class Sistemi : public QDialog {
+class Sistemi : public FinestraSoloEsci {
     Q_OBJECT
 public:
     Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent = nullptr);
@@ -42,10 +44,6 @@ public:
     // The tab control's pages: 0 "Sistema", 1 "Condizioni", 2 "Link AND", 3 "Verifica".
     void MostraPagina(int indice);
     int GaranziaScelta() const { return garanzia_; }
-
-protected:
-    // The window closes only through ESCI: the Escape key does nothing.
-    void reject() override {}
 
 private:
     QWidget* CreaPaginaSistema(QWidget* schede);
