@@ -24,8 +24,10 @@ bool ScriviTutto(std::FILE* f, std::string_view byte) {
 
 bool ScriviFileSicuro(const std::filesystem::path& file, std::string_view byte) {
     static std::atomic<unsigned> contatore{0};
-    const std::filesystem::path temporaneo =
-        file.parent_path() / ("." + file.filename().string() + "." + std::to_string(++contatore) + ".tmp");
+    // Built by appending: g++ 12 warns falsely on "." + string at -O2.
+    std::string nome(1, '.');
+    nome.append(file.filename().string()).append(".").append(std::to_string(++contatore)).append(".tmp");
+    const std::filesystem::path temporaneo = file.parent_path() / nome;
     std::FILE* f = std::fopen(temporaneo.c_str(), "wb");
     if (!f) return false;
     const bool scritto = ScriviTutto(f, byte);

@@ -26,7 +26,10 @@ std::string TestoPrevisione(const std::vector<int>& numeri) {
 
 std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi) {
     std::string riga = TestoNumero(k) + " " + TestoData(estrazione) + " ";
-    for (int n : presi) riga += (n < 10 ? " " : "") + TestoNumero(n);
+    for (int n : presi) {
+        if (n < 10) riga += ' ';
+        riga += TestoNumero(n);
+    }
     return riga;
 }
 
@@ -97,7 +100,8 @@ DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const
     int contatore = 1;
     for (int n = 1; n <= 90; ++n) {
         if (numeriInGioco[static_cast<size_t>(n)] == 1) {
-            riga += (n < 10 ? " " : "") + TestoNumero(n) + " ";
+            if (n < 10) riga += ' ';
+            riga.append(TestoNumero(n)).append(" ");
             ++contatore;
         }
         if (contatore % 10 == 0) {
