@@ -8,6 +8,7 @@
 
 #include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
+#include "systems/ui/controlli_sistemi.h"
 #include "systems/numeri_sistema.h"
 
 namespace numerello {
@@ -22,14 +23,6 @@ QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* genito
     b->setCursor(Qt::PointingHandCursor);
     b->setAutoDefault(false);
     return b;
-}
-
-QGroupBox* Cornice(const QString& titolo, const QString& nome, QWidget* genitore, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, genitore);
-    f->setObjectName(nome);
-    PosizionaTwips(f, x, y, l, a);
-    f->setFont(CarattereSans(8.25, true));
-    return f;
 }
 
 // The title picture: the window's name over a blue band.

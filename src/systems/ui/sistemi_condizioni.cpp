@@ -6,19 +6,12 @@
 
 #include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
+#include "systems/ui/controlli_sistemi.h"
 #include "systems/ui/sistemi.h"
 
 namespace numerello {
 
 namespace {
-
-QGroupBox* Cornice(const QString& titolo, const QString& nome, QWidget* genitore, int x, int y, int l, int a) {
-    auto* f = new QGroupBox(titolo, genitore);
-    f->setObjectName(nome);
-    PosizionaTwips(f, x, y, l, a);
-    f->setFont(CarattereSans(8.25, true));
-    return f;
-}
 
 QLabel* Etichetta(const QString& testo, QWidget* genitore, int x, int y, int l, int a) {
     auto* e = new QLabel(testo, genitore);
