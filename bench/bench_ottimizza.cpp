@@ -2,8 +2,9 @@
 // the best known (or, for "t se 6", the greedy max-coverage size), the lower bound and the time.
 // Run by hand: the full table takes a while (rows that miss run to the time limit).
 //   bench_ottimizza [--secondi=60] [--benchmark_filter=...]
-// A row stops as soon as it reaches its target (see Obiettivo). The limit and the seconds
-// shown are processor time of the search, so that other work on the machine does not count.
+// A row stops as soon as it reaches its target (see Obiettivo). The limit is processor time of
+// each of the two search threads, so that other work on the machine does not count; the
+// "Time" column is the clock.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

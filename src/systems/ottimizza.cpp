@@ -5,7 +5,14 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <atomic>
+#include <climits>
+#include <mutex>
+#include <thread>
 #include <ctime>
+#include <time.h>
+#include <string>
+#include <functional>
 #include <random>
 
 #include "common/combinazioni.h"
@@ -50,46 +57,48 @@ Maschera Insieme(uint32_t r, int k) {
 }
 
 // The search state: the columns, how many columns hold each t-set, and (when m > t) how many
-// covered t-sets each m-set holds. An m-set is covered when one of its t-sets is; the cost is
-// the number of uncovered m-sets, kept in a list for drawing one at random.
+// covered t-sets each m-set holds. An m-set is covered when one of its t-sets is. Every m-set
+// has a weight, and the weighted cost is the weight of the uncovered ones, kept in a list for
+// drawing one at random.
+//
+// The columns may be taken whole orbits at a time under a cyclic permutation of the numbers:
+// each stored column then stands for itself and its images under every power of the
+// permutation. Such systems are a small family in which the search moves far faster, and the
+// best coverings known are often of this kind; a column whose images repeat it counts once.
 class Ricerca {
 public:
-    Ricerca(int v, int t, int m, uint64_t seme)
+    Ricerca(int v, int t, int m, uint64_t seme, const std::vector<int>& permutazione = {})
         : v_(v), t_(t), m_(m), tutti_(v == 64 ? ~Maschera{0} : (Maschera{1} << v) - 1), caso_(seme),
-          conteggioT_(C(v, t), 0), posizione_(C(v, m), -1) {
+          conteggioT_(C(v, t), 0), posizione_(C(v, m), -1), peso_(C(v, m), 1) {
         if (m_ > t_) conteggioM_.assign(C(v, m), 0);
         scoperti_.reserve(C(v, m));
         for (uint32_t r = 0; r < C(v, m); ++r) Scopri(r);
+        // The powers of the permutation, up to the one that gives every number back.
+        std::array<uint8_t, 64> potenza{};
+        for (int p = 0; p < v_; ++p) potenza[static_cast<size_t>(p)] = static_cast<uint8_t>(p);
+        do {
+            potenze_.push_back(potenza);
+            if (permutazione.empty()) break;
+            for (int p = 0; p < v_; ++p) potenza[static_cast<size_t>(p)] = static_cast<uint8_t>(permutazione[potenza[static_cast<size_t>(p)]]);
+        } while (potenza != potenze_[0]);
     }
 
     long Costo() const { return static_cast<long>(scoperti_.size()); }
-    long Colonne() const { return static_cast<long>(colonne_.size()); }
-    const std::vector<Maschera>& Blocchi() const { return colonne_; }
+    long Orbite() const { return static_cast<long>(colonne_.size()); }
+
+    // The system itself: every image of every column, each column once.
+    std::vector<Maschera> Blocchi() const {
+        std::vector<Maschera> tutte;
+        for (Maschera b : colonne_)
+            for (size_t g = 0; g < potenze_.size(); ++g) tutte.push_back(Immagine(b, g));
+        std::sort(tutte.begin(), tutte.end());
+        tutte.erase(std::unique(tutte.begin(), tutte.end()), tutte.end());
+        return tutte;
+    }
 
     void Aggiungi(Maschera b) {
         colonne_.push_back(b);
-        PerSottoinsiemi(b, -1, [&](Maschera s) { Copri(s); });
-    }
-
-    // Drops the column whose loss uncovers least (ties at random).
-    void TogliMigliore() {
-        long minimo = -1;
-        std::vector<size_t> migliori;
-        for (size_t i = 0; i < colonne_.size(); ++i) {
-            const long prima = Costo();
-            PerSottoinsiemi(colonne_[i], -1, [&](Maschera s) { Lascia(s); });
-            const long danno = Costo() - prima;
-            PerSottoinsiemi(colonne_[i], -1, [&](Maschera s) { Copri(s); });
-            if (minimo < 0 || danno < minimo) {
-                minimo = danno;
-                migliori.clear();
-            }
-            if (danno == minimo) migliori.push_back(i);
-        }
-        const size_t i = migliori[caso_() % migliori.size()];
-        PerSottoinsiemi(colonne_[i], -1, [&](Maschera s) { Lascia(s); });
-        colonne_[i] = colonne_.back();
-        colonne_.pop_back();
+        PerImmagini(b, [&](Maschera x) { PerSottoinsiemi(x, [&](Maschera s) { Copri(s); }); });
     }
 
     // The greedy start: for the first uncovered m-set, a column through t of its numbers,
@@ -108,7 +117,7 @@ public:
                 for (int p = 0; p < v_; ++p) {
                     if (b >> p & 1) continue;
                     long g = 0;
-                    PerSottoinsiemi(b | Maschera{1} << p, p, [&](Maschera x) { g += conteggioT_[Rango(x)] == 0; });
+                    PerCombinazioni(b, t_ - 1, [&](Maschera x) { g += conteggioT_[Rango(x | Maschera{1} << p)] == 0; });
                     g = g * 64 + static_cast<long>(caso_() % 64);  // ties at random
                     if (g > guadagno) {
                         guadagno = g;
@@ -121,34 +130,200 @@ public:
         }
     }
 
-    // One step of the annealing at temperature `temperatura`: an uncovered m-set is drawn; a
-    // column holding t-1 of its numbers trades one other number for one of the m-set's, which
-    // covers it. The step is kept when it does not raise the cost, or by chance.
-    void Passo(double temperatura) {
-        const Maschera s = Insieme(scoperti_[caso_() % scoperti_.size()], m_);
-        candidati_.clear();
-        for (size_t i = 0; i < colonne_.size(); ++i)
-            if (std::popcount(colonne_[i] & s) == t_ - 1) candidati_.push_back(static_cast<uint32_t>(i));
-        size_t i;
-        if (!candidati_.empty())
-            i = candidati_[caso_() % candidati_.size()];
-        else
-            i = caso_() % colonne_.size();
-        const Maschera vecchia = colonne_[i];
-        Maschera nuova = vecchia;
-        while (std::popcount(nuova & s) < t_) {
-            nuova &= ~Scegli(nuova & ~s);
-            nuova |= Scegli(s & ~nuova);
+    // The greedy start over every column of six (no permutation): each time the column that
+    // covers most of the cases still uncovered. A column's gain is computed again only when
+    // it comes to the top, since gains only fall. Returns false when `continua` says stop.
+    bool AvidoCompleto(const std::function<bool()>& continua) {
+        std::vector<Maschera> possibili;
+        PerCombinazioni(tutti_, kDimensione, [&](Maschera b) { possibili.push_back(b); });
+        std::vector<std::pair<uint64_t, uint32_t>> coda;  // (gain << 20 | chance, column)
+        coda.reserve(possibili.size());
+        for (uint32_t i = 0; i < possibili.size(); ++i) {
+            if ((i & 1023) == 0 && !continua()) return false;
+            coda.emplace_back(Guadagno(possibili[i]) << 20 | (caso_() & 0xFFFFF), i);
         }
-        const long prima = Costo();
-        Sposta(i, nuova);
-        const long delta = Costo() - prima;
-        if (delta <= 0) return;
-        if (temperatura > 0 && std::uniform_real_distribution<double>(0, 1)(caso_) < std::exp(-delta / temperatura)) return;
-        Sposta(i, vecchia);
+        std::make_heap(coda.begin(), coda.end());
+        while (Costo() > 0 && !coda.empty()) {
+            std::pop_heap(coda.begin(), coda.end());
+            auto [chiave, i] = coda.back();
+            coda.pop_back();
+            const uint64_t g = Guadagno(possibili[i]);
+            if (g == 0) continue;
+            if (coda.empty() || g >= coda.front().first >> 20) {
+                Aggiungi(possibili[i]);
+                continue;
+            }
+            coda.emplace_back(g << 20 | (chiave & 0xFFFFF), i);
+            std::push_heap(coda.begin(), coda.end());
+        }
+        return true;
+    }
+
+    // One step of the weighted search: an uncovered case is drawn, and of the trades of one
+    // number in one column (or in one image of a column) that cover it, the one that leaves
+    // least weight uncovered is made; a number just taken out of a column stays out of it for
+    // a few steps unless coming back uncovers fewer cases. Then every case still uncovered
+    // weighs one more, so that the cases left out for long pull the columns towards them.
+    void Passo() {
+        ++passi_;
+        if (tabu_.size() < colonne_.size() * 64) tabu_.resize(colonne_.size() * 64, 0);
+        const Maschera s = Insieme(scoperti_[caso_() % scoperti_.size()], m_);
+        mosse_.clear();
+        uint64_t minimo = UINT64_MAX;
+        const long costoAttuale = Costo();
+        const bool diretto = m_ == t_ && potenze_.size() == 1;
+        for (size_t i = 0; i < colonne_.size(); ++i) {
+            for (size_t g = 0; g < potenze_.size(); ++g) {
+                const Maschera b = Immagine(colonne_[i], g);
+                if (std::popcount(b & s) != t_ - 1) continue;
+                for (Maschera fuori = b & ~s; fuori; fuori &= fuori - 1) {
+                    const Maschera q = fuori & -fuori;
+                    for (Maschera dentro = s & ~b; dentro; dentro &= dentro - 1) {
+                        const Maschera p = dentro & -dentro;
+                        const Maschera nuova = Controimmagine((b & ~q) | p, g);
+                        uint64_t dopo;
+                        bool meglio;
+                        if (diretto) {
+                            // Only the t-sets through q (lost when this column alone held
+                            // them) and those through p (gained when none held them) change.
+                            int64_t pesi = 0, casi = 0;
+                            PerCombinazioni(b & ~q, t_ - 1, [&](Maschera r) {
+                                const uint32_t rq = Rango(r | q), rp = Rango(r | p);
+                                if (conteggioT_[rq] == 1) {
+                                    pesi += peso_[rq];
+                                    ++casi;
+                                }
+                                if (conteggioT_[rp] == 0) {
+                                    pesi -= peso_[rp];
+                                    --casi;
+                                }
+                            });
+                            dopo = static_cast<uint64_t>(static_cast<int64_t>(costoPesato_) + pesi);
+                            meglio = casi < 0;
+                        } else {
+                            const Maschera vecchia = colonne_[i];
+                            Sposta(i, nuova);
+                            dopo = costoPesato_;
+                            meglio = Costo() < costoAttuale;
+                            Sposta(i, vecchia);
+                        }
+                        const int entrato = std::countr_zero(nuova & ~colonne_[i]);
+                        if (tabu_[i * 64 + static_cast<size_t>(entrato)] > passi_ && !meglio) continue;
+                        if (dopo < minimo) {
+                            minimo = dopo;
+                            mosse_.clear();
+                        }
+                        if (dopo == minimo) mosse_.push_back({static_cast<uint32_t>(i), nuova});
+                    }
+                }
+            }
+        }
+        if (mosse_.empty()) {
+            // No column is one trade away: one is drawn and traded until it covers the case.
+            const size_t i = caso_() % colonne_.size();
+            Maschera nuova = colonne_[i];
+            while (std::popcount(nuova & s) < t_) {
+                nuova &= ~Scegli(nuova & ~s);
+                nuova |= Scegli(s & ~nuova);
+            }
+            Sposta(i, nuova);
+        } else {
+            const Mossa& mossa = mosse_[caso_() % mosse_.size()];
+            const Maschera uscito = colonne_[mossa.i] & ~mossa.nuova;
+            Sposta(mossa.i, mossa.nuova);
+            for (Maschera x = uscito; x; x &= x - 1)
+                tabu_[mossa.i * 64 + static_cast<size_t>(std::countr_zero(x))] = passi_ + 2 + static_cast<long>(caso_() % 8);
+        }
+        for (uint32_t q : scoperti_) ++peso_[q];
+        costoPesato_ += scoperti_.size();
+    }
+
+    // Drops the column whose loss leaves least weight uncovered (ties at random).
+    void TogliMigliore() {
+        uint64_t minimo = UINT64_MAX;
+        std::vector<size_t> migliori;
+        for (size_t i = 0; i < colonne_.size(); ++i) {
+            const uint64_t prima = costoPesato_;
+            Lascia(colonne_[i]);
+            const uint64_t danno = costoPesato_ - prima;
+            PerImmagini(colonne_[i], [&](Maschera x) { PerSottoinsiemi(x, [&](Maschera s) { Copri(s); }); });
+            if (danno < minimo) {
+                minimo = danno;
+                migliori.clear();
+            }
+            if (danno == minimo) migliori.push_back(i);
+        }
+        const size_t i = migliori[caso_() % migliori.size()];
+        Lascia(colonne_[i]);
+        colonne_[i] = colonne_.back();
+        colonne_.pop_back();
+        std::fill(tabu_.begin(), tabu_.end(), 0);
     }
 
 private:
+    struct Mossa {
+        uint32_t i;
+        Maschera nuova;
+    };
+
+    Maschera Immagine(Maschera b, size_t g) const {
+        if (g == 0) return b;
+        Maschera x = 0;
+        for (; b; b &= b - 1) x |= Maschera{1} << potenze_[g][static_cast<size_t>(std::countr_zero(b))];
+        return x;
+    }
+    // The column whose g-th image is b.
+    Maschera Controimmagine(Maschera b, size_t g) const { return g == 0 ? b : Immagine(b, potenze_.size() - g); }
+
+    template <class F>
+    void PerImmagini(Maschera b, F&& f) const {
+        for (size_t g = 0; g < potenze_.size(); ++g) f(Immagine(b, g));
+    }
+
+    // Takes a column and its images out of the counts.
+    void Lascia(Maschera b) {
+        PerImmagini(b, [&](Maschera x) { PerSottoinsiemi(x, [&](Maschera s) { LasciaT(s); }); });
+    }
+
+    // Uncovered cases that column b would cover.
+    uint64_t Guadagno(Maschera b) const {
+        uint64_t g = 0;
+        for (int j = t_; j <= std::min(kDimensione, m_); ++j)
+            PerCombinazioni(b, j, [&](Maschera dentro) {
+                if (j == m_) {
+                    g += posizione_[Rango(dentro)] >= 0;
+                    return;
+                }
+                PerCombinazioni(tutti_ & ~b, m_ - j, [&](Maschera fuori) { g += posizione_[Rango(dentro | fuori)] >= 0; });
+            });
+        return g;
+    }
+
+    // Every k-subset of the set x.
+    template <class F>
+    static void PerCombinazioni(Maschera x, int k, F&& f) {
+        std::array<Maschera, 64> bit{};
+        int n = 0;
+        for (; x; x &= x - 1) bit[static_cast<size_t>(n++)] = x & -x;
+        if (k > n || k < 0) return;
+        if (k == 0) {
+            f(Maschera{0});
+            return;
+        }
+        std::array<int, 8> idx{};
+        for (int j = 0; j < k; ++j) idx[static_cast<size_t>(j)] = j;
+        while (true) {
+            Maschera s = 0;
+            for (int j = 0; j < k; ++j) s |= bit[static_cast<size_t>(idx[static_cast<size_t>(j)])];
+            f(s);
+            int j = k - 1;
+            while (j >= 0 && idx[static_cast<size_t>(j)] == n - k + j) --j;
+            if (j < 0) return;
+            ++idx[static_cast<size_t>(j)];
+            for (int q = j + 1; q < k; ++q) idx[static_cast<size_t>(q)] = idx[static_cast<size_t>(q - 1)] + 1;
+        }
+    }
+
     Maschera Scegli(Maschera x) {
         int k = static_cast<int>(caso_() % static_cast<unsigned>(std::popcount(x)));
         while (k--) x &= x - 1;
@@ -157,59 +332,30 @@ private:
 
     void Sposta(size_t i, Maschera nuova) {
         const Maschera vecchia = colonne_[i];
-        const Maschera comuni = vecchia & nuova;
         colonne_[i] = nuova;
-        // t-sets of the new column that the old one lacked, then those of the old one lost.
-        PerSottoinsiemi(nuova, -1, [&](Maschera s) {
-            if ((s & ~comuni) != 0) Copri(s);
-        });
-        PerSottoinsiemi(vecchia, -1, [&](Maschera s) {
-            if ((s & ~comuni) != 0) Lascia(s);
-        });
+        for (size_t g = 0; g < potenze_.size(); ++g) {
+            const Maschera dopo = Immagine(nuova, g), prima = Immagine(vecchia, g);
+            const Maschera comuni = dopo & prima;
+            // t-sets of the new image that the old one lacked, then those of the old one lost.
+            PerSottoinsiemi(dopo, [&](Maschera s) {
+                if ((s & ~comuni) != 0) Copri(s);
+            });
+            PerSottoinsiemi(prima, [&](Maschera s) {
+                if ((s & ~comuni) != 0) LasciaT(s);
+            });
+        }
     }
 
-    // Every t-subset of column b (with punto >= 0: only those holding that number).
+    // Every t-subset of column b.
     template <class F>
-    void PerSottoinsiemi(Maschera b, int punto, F&& f) const {
-        Maschera resto = b;
-        int serve = t_;
-        Maschera fisso = 0;
-        if (punto >= 0) {
-            fisso = Maschera{1} << punto;
-            resto &= ~fisso;
-            --serve;
-        }
-        std::array<Maschera, 64> p{};
-        int n = 0;
-        for (Maschera x = resto; x; x &= x - 1) p[static_cast<size_t>(n++)] = x & -x;
-        for (uint32_t sub = 0; sub < (1u << n); ++sub) {
-            if (std::popcount(sub) != serve) continue;
-            Maschera s = fisso;
-            for (int j = 0; j < n; ++j)
-                if (sub >> j & 1) s |= p[static_cast<size_t>(j)];
-            f(s);
-        }
+    void PerSottoinsiemi(Maschera b, F&& f) const {
+        PerCombinazioni(b, t_, f);
     }
 
     // Every m-set holding the t-set s.
     template <class F>
     void PerSovrainsiemi(Maschera s, F&& f) const {
-        std::array<int, 64> fuori{};
-        int n = 0;
-        for (Maschera x = tutti_ & ~s; x; x &= x - 1) fuori[static_cast<size_t>(n++)] = std::countr_zero(x);
-        const int serve = m_ - t_;
-        std::array<int, 8> idx{};
-        for (int j = 0; j < serve; ++j) idx[static_cast<size_t>(j)] = j;
-        while (true) {
-            Maschera x = s;
-            for (int j = 0; j < serve; ++j) x |= Maschera{1} << fuori[static_cast<size_t>(idx[static_cast<size_t>(j)])];
-            f(x);
-            int j = serve - 1;
-            while (j >= 0 && idx[static_cast<size_t>(j)] == n - serve + j) --j;
-            if (j < 0) return;
-            ++idx[static_cast<size_t>(j)];
-            for (int q = j + 1; q < serve; ++q) idx[static_cast<size_t>(q)] = idx[static_cast<size_t>(q - 1)] + 1;
-        }
+        PerCombinazioni(tutti_ & ~s, m_ - t_, [&](Maschera x) { f(s | x); });
     }
 
     void Copri(Maschera s) {
@@ -224,7 +370,7 @@ private:
             if (conteggioM_[q]++ == 0) Togli(q);
         });
     }
-    void Lascia(Maschera s) {
+    void LasciaT(Maschera s) {
         const uint32_t r = Rango(s);
         if (--conteggioT_[r] != 0) return;
         if (m_ == t_) {
@@ -237,10 +383,12 @@ private:
         });
     }
     void Scopri(uint32_t q) {
+        costoPesato_ += peso_[q];
         posizione_[q] = static_cast<int32_t>(scoperti_.size());
         scoperti_.push_back(q);
     }
     void Togli(uint32_t q) {
+        costoPesato_ -= peso_[q];
         const int32_t p = posizione_[q];
         const uint32_t ultimo = scoperti_.back();
         scoperti_[static_cast<size_t>(p)] = ultimo;
@@ -252,13 +400,260 @@ private:
     int v_, t_, m_;
     Maschera tutti_;
     std::mt19937_64 caso_;
+    std::vector<std::array<uint8_t, 64>> potenze_;
     std::vector<Maschera> colonne_;
     std::vector<uint16_t> conteggioT_;
     std::vector<uint8_t> conteggioM_;
     std::vector<uint32_t> scoperti_;
     std::vector<int32_t> posizione_;
-    std::vector<uint32_t> candidati_;
+    std::vector<uint32_t> peso_;
+    uint64_t costoPesato_ = 0;
+    std::vector<long> tabu_;  // tabu_[i * 64 + p]: from this step on p may come back into column i
+    long passi_ = 0;
+    std::vector<Mossa> mosse_;
 };
+
+// The same question among systems made of whole orbits of a permutation group. Both the cases
+// and the columns of six fall into orbits, and a column orbit covers a case orbit when one of its
+// columns covers one case of it; so the choice is a small covering problem over orbits (often
+// a few hundred case orbits and a few thousand column orbits), searched in the same weighted
+// way: while uncovered orbits remain, the chosen orbit whose loss weighs least goes out and the
+// orbit that covers most weight of a drawn uncovered orbit comes in.
+class CoperturaOrbite {
+public:
+    CoperturaOrbite(int v, int t, int m, const std::vector<std::array<uint8_t, 64>>& gruppo, uint64_t seme)
+        : gruppo_(gruppo), caso_(seme) {
+        const Maschera tutti = (Maschera{1} << v) - 1;
+        // The orbit of every case.
+        std::vector<int32_t> orbitaCaso(C(v, m), -1);
+        int32_t casi = 0;
+        for (uint32_t r = 0; r < C(v, m); ++r) {
+            if (orbitaCaso[r] >= 0) continue;
+            const Maschera x = Insieme(r, m);
+            for (const auto& g : gruppo_) orbitaCaso[Rango(Immagine(x, g))] = casi;
+            ++casi;
+        }
+        // The orbits of the columns, each with the case orbits its first column covers.
+        std::vector<uint8_t> vista(C(v, kDimensione), 0);
+        std::vector<int32_t> coperte;
+        for (uint32_t r = 0; r < C(v, kDimensione); ++r) {
+            if (vista[r]) continue;
+            const Maschera b = Insieme(r, kDimensione);
+            int32_t dimensione = 0;
+            for (const auto& g : gruppo_) {
+                const uint32_t q = Rango(Immagine(b, g));
+                if (!vista[q]) ++dimensione;
+                vista[q] = 1;
+            }
+            coperte.clear();
+            for (int j = t; j <= std::min(kDimensione, m); ++j) {
+                std::vector<Maschera> dentro, fuori;
+                PerSottoinsiemiDi(b, j, dentro);
+                PerSottoinsiemiDi(tutti & ~b, m - j, fuori);
+                for (Maschera d : dentro)
+                    for (Maschera f : fuori) coperte.push_back(orbitaCaso[Rango(d | f)]);
+            }
+            std::sort(coperte.begin(), coperte.end());
+            coperte.erase(std::unique(coperte.begin(), coperte.end()), coperte.end());
+            primo_.push_back(b);
+            costo_.push_back(dimensione);
+            inizio_.push_back(static_cast<uint32_t>(elementi_.size()));
+            elementi_.insert(elementi_.end(), coperte.begin(), coperte.end());
+        }
+        inizio_.push_back(static_cast<uint32_t>(elementi_.size()));
+        // For each case orbit, the column orbits that cover it.
+        std::vector<uint32_t> quanti(static_cast<size_t>(casi) + 1, 0);
+        for (int32_t e : elementi_) ++quanti[static_cast<size_t>(e) + 1];
+        for (size_t e = 1; e < quanti.size(); ++e) quanti[e] += quanti[e - 1];
+        daCaso_.assign(elementi_.size(), 0);
+        inizioCaso_ = quanti;
+        for (uint32_t s = 0; s + 1 < inizio_.size(); ++s)
+            for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k) daCaso_[quanti[static_cast<size_t>(elementi_[k])]++] = s;
+        conteggio_.assign(static_cast<size_t>(casi), 0);
+        peso_.assign(static_cast<size_t>(casi), 1);
+        posizione_.assign(static_cast<size_t>(casi), -1);
+        for (int32_t e = 0; e < casi; ++e) Scopri(static_cast<uint32_t>(e));
+        scelto_.assign(primo_.size(), 0);
+    }
+
+    long Costo() const { return totale_; }
+    bool Coperto() const { return scoperti_.empty(); }
+
+    // Every column of the chosen orbits.
+    std::vector<Maschera> Blocchi() const {
+        std::vector<Maschera> tutte;
+        for (uint32_t s : scelti_)
+            for (const auto& g : gruppo_) tutte.push_back(Immagine(primo_[s], g));
+        std::sort(tutte.begin(), tutte.end());
+        tutte.erase(std::unique(tutte.begin(), tutte.end()), tutte.end());
+        return tutte;
+    }
+
+    // The greedy start: each time the orbit that covers most uncovered case orbits per column.
+    void Avido() {
+        while (!Coperto()) {
+            const uint32_t e = scoperti_[0];
+            uint32_t meglio = daCaso_[inizioCaso_[e]];
+            double rapporto = -1;
+            for (uint32_t k = inizioCaso_[e]; k < inizioCaso_[e + 1]; ++k) {
+                const uint32_t s = daCaso_[k];
+                const double r = static_cast<double>(Guadagno(s)) / costo_[s] + 1e-6 * static_cast<double>(caso_() % 1000);
+                if (r > rapporto) {
+                    rapporto = r;
+                    meglio = s;
+                }
+            }
+            Entra(meglio);
+        }
+    }
+
+    // Once all is covered: the chosen orbit whose loss weighs least (per column) goes out.
+    void TogliMigliore() {
+        Esce(PeggioreScelto(UINT32_MAX));
+    }
+
+    void Passo() {
+        const uint32_t fuori = PeggioreScelto(ultimoEntrato_);
+        Esce(fuori);
+        const uint32_t e = scoperti_[caso_() % scoperti_.size()];
+        uint32_t meglio = UINT32_MAX;
+        double rapporto = -1;
+        for (uint32_t k = inizioCaso_[e]; k < inizioCaso_[e + 1]; ++k) {
+            const uint32_t s = daCaso_[k];
+            if (s == fuori && inizioCaso_[e + 1] - inizioCaso_[e] > 1) continue;
+            const double r = static_cast<double>(Guadagno(s)) / costo_[s] + 1e-9 * static_cast<double>(caso_() % 1000);
+            if (r > rapporto) {
+                rapporto = r;
+                meglio = s;
+            }
+        }
+        Entra(meglio);
+        ultimoEntrato_ = meglio;
+        for (uint32_t x : scoperti_) ++peso_[x];
+    }
+
+    size_t Scelti() const { return scelti_.size(); }
+
+    // Everything out, the weights back to one, and a new greedy start (its ties fall otherwise).
+    void Riparti() {
+        while (!scelti_.empty()) Esce(scelti_.back());
+        std::fill(peso_.begin(), peso_.end(), 1);
+        ultimoEntrato_ = UINT32_MAX;
+        Avido();
+    }
+
+private:
+    static Maschera Immagine(Maschera b, const std::array<uint8_t, 64>& g) {
+        Maschera x = 0;
+        for (; b; b &= b - 1) x |= Maschera{1} << g[static_cast<size_t>(std::countr_zero(b))];
+        return x;
+    }
+    static void PerSottoinsiemiDi(Maschera x, int k, std::vector<Maschera>& fuori) {
+        std::vector<Maschera> bit;
+        for (; x; x &= x - 1) bit.push_back(x & -x);
+        const int n = static_cast<int>(bit.size());
+        if (k < 0 || k > n) return;
+        std::vector<int> idx(static_cast<size_t>(k));
+        for (int j = 0; j < k; ++j) idx[static_cast<size_t>(j)] = j;
+        while (true) {
+            Maschera s = 0;
+            for (int j = 0; j < k; ++j) s |= bit[static_cast<size_t>(idx[static_cast<size_t>(j)])];
+            fuori.push_back(s);
+            int j = k - 1;
+            while (j >= 0 && idx[static_cast<size_t>(j)] == n - k + j) --j;
+            if (j < 0) return;
+            ++idx[static_cast<size_t>(j)];
+            for (int q = j + 1; q < k; ++q) idx[static_cast<size_t>(q)] = idx[static_cast<size_t>(q - 1)] + 1;
+        }
+    }
+
+    uint64_t Guadagno(uint32_t s) const {
+        uint64_t g = 0;
+        for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k) {
+            const auto e = static_cast<size_t>(elementi_[k]);
+            if (conteggio_[e] == 0) g += peso_[e];
+        }
+        return g;
+    }
+    uint64_t Perdita(uint32_t s) const {
+        uint64_t g = 0;
+        for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k) {
+            const auto e = static_cast<size_t>(elementi_[k]);
+            if (conteggio_[e] == 1) g += peso_[e];
+        }
+        return g;
+    }
+    uint32_t PeggioreScelto(uint32_t salvo) {
+        uint32_t peggiore = scelti_[0];
+        double minimo = 1e300;
+        for (uint32_t s : scelti_) {
+            if (s == salvo && scelti_.size() > 1) continue;
+            const double r = static_cast<double>(Perdita(s)) / costo_[s] + 1e-9 * static_cast<double>(caso_() % 1000);
+            if (r < minimo) {
+                minimo = r;
+                peggiore = s;
+            }
+        }
+        return peggiore;
+    }
+    void Entra(uint32_t s) {
+        scelto_[s] = 1;
+        scelti_.push_back(s);
+        totale_ += costo_[s];
+        for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k) {
+            const auto e = static_cast<uint32_t>(elementi_[k]);
+            if (conteggio_[e]++ == 0) Togli(e);
+        }
+    }
+    void Esce(uint32_t s) {
+        scelto_[s] = 0;
+        scelti_.erase(std::find(scelti_.begin(), scelti_.end(), s));
+        totale_ -= costo_[s];
+        for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k) {
+            const auto e = static_cast<uint32_t>(elementi_[k]);
+            if (--conteggio_[e] == 0) Scopri(e);
+        }
+    }
+    void Scopri(uint32_t e) {
+        posizione_[e] = static_cast<int32_t>(scoperti_.size());
+        scoperti_.push_back(e);
+    }
+    void Togli(uint32_t e) {
+        const int32_t p = posizione_[e];
+        const uint32_t ultimo = scoperti_.back();
+        scoperti_[static_cast<size_t>(p)] = ultimo;
+        posizione_[ultimo] = p;
+        scoperti_.pop_back();
+        posizione_[e] = -1;
+    }
+
+    std::vector<std::array<uint8_t, 64>> gruppo_;
+    std::mt19937_64 caso_;
+    std::vector<Maschera> primo_;      // the first column of each column orbit
+    std::vector<int32_t> costo_;       // its columns
+    std::vector<uint32_t> inizio_;     // its case orbits: elementi_[inizio_[s] .. inizio_[s + 1])
+    std::vector<int32_t> elementi_;
+    std::vector<uint32_t> inizioCaso_, daCaso_;  // the column orbits covering each case orbit
+    std::vector<uint32_t> conteggio_, peso_;
+    std::vector<int32_t> posizione_;
+    std::vector<uint32_t> scoperti_;
+    std::vector<uint8_t> scelto_;
+    std::vector<uint32_t> scelti_;
+    long totale_ = 0;
+    uint32_t ultimoEntrato_ = UINT32_MAX;
+};
+
+// Every power of a permutation of the numbers 0..v-1, up to the one that gives them back.
+std::vector<std::array<uint8_t, 64>> Potenze(int v, const std::vector<int>& permutazione) {
+    std::vector<std::array<uint8_t, 64>> potenze;
+    std::array<uint8_t, 64> p{};
+    for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = static_cast<uint8_t>(x);
+    do {
+        potenze.push_back(p);
+        for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = static_cast<uint8_t>(permutazione[p[static_cast<size_t>(x)]]);
+    } while (p != potenze[0]);
+    return potenze;
+}
 
 ColonneSistema InColonne(const std::vector<Maschera>& blocchi) {
     ColonneSistema colonne;
@@ -310,64 +705,186 @@ ColonneSistema ColonneSuNumeri(const ColonneSistema& posizioni, const std::vecto
     return colonne;
 }
 
+namespace {
+
+// The permutations whose orbits the second search tries, as lengths of cycles laid one after
+// the other (the numbers left over stay where they are): one cycle over all the numbers or all
+// but one, two, three or five of them, and two or three equal cycles. The best coverings known
+// are often made of such orbits.
+std::vector<std::vector<int>> Permutazioni(int v) {
+    std::vector<std::vector<int>> cicli = {{v}, {v - 1}, {v - 2}, {v - 3}, {v - 5}, {v / 3, v / 3, v / 3}, {v / 2, v / 2}};
+    std::vector<std::vector<int>> tutte;
+    for (const auto& lunghezze : cicli) {
+        std::vector<int> p(static_cast<size_t>(v));
+        for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = x;
+        int da = 0;
+        for (int l : lunghezze) {
+            for (int y = 0; y < l; ++y) p[static_cast<size_t>(da + y)] = da + (y + 1) % l;
+            da += l;
+        }
+        if (lunghezze[0] >= 2) tutte.push_back(std::move(p));
+    }
+    return tutte;
+}
+
+// Processor time of the calling thread, in seconds.
+double TempoDelFilo() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento) {
     using Orologio = std::chrono::steady_clock;
     const auto inizio = Orologio::now();
-    const std::clock_t inizioProcessore = std::clock();
-    // On a machine shared with other work, processor time measures the search itself.
-    const auto trascorsi = [&] {
-        if (richiesta.tempoProcessore) return static_cast<double>(std::clock() - inizioProcessore) / CLOCKS_PER_SEC;
-        return std::chrono::duration<double>(Orologio::now() - inizio).count();
-    };
     RisultatoOttimizza esito;
     const int v = richiesta.v, t = richiesta.t, m = richiesta.m;
     esito.limiteInferiore = LimiteInferiore(v, t, m);
     if (v == kDimensione) esito.limiteInferiore = 1;
-
-    Ricerca ricerca(v, t, m, richiesta.seme);
-    ricerca.Avido();
-    esito.iniziale = ricerca.Colonne();
-    std::vector<Maschera> migliore = ricerca.Blocchi();
     const long fermata = std::max(esito.limiteInferiore, richiesta.obiettivo);
 
-    // The annealing cools from t0 to t0 / 20 over one round, then warms up again; each time
-    // every case is covered the system is kept, its weakest column dropped and the round begun
-    // again. The cost counts uncovered cases, so a step that uncovers one more case is taken
-    // now and then at the start of a round (e^-2) and hardly ever at its end.
-    constexpr double t0 = 0.5, fondo = 20;
-    // Steps are dearer when m > t (each covers many cases), so its rounds are shorter.
-    const long giro = m > t ? 200000 : 1000000;
-    long passo = 0;
-    double prossimoAvviso = 0;
-    bool fine = static_cast<long>(migliore.size()) <= fermata;
-    while (!fine) {
-        if (ricerca.Costo() == 0) {
-            if (ricerca.Colonne() < static_cast<long>(migliore.size())) migliore = ricerca.Blocchi();
-            if (ricerca.Colonne() <= fermata) break;
-            ricerca.TogliMigliore();
-            passo = 0;
-            continue;
+    // Two searches may run side by side; they share the best system and the stop.
+    std::mutex guardia;
+    std::vector<Maschera> migliore;
+    std::atomic<long> dimensione{LONG_MAX};
+    std::atomic<bool> fermo{false};  // time is up, the wanted size is reached, or the player stopped
+    std::atomic<bool> annullato{false};
+    const auto proponi = [&](std::vector<Maschera> blocchi) {
+        std::lock_guard<std::mutex> chiave(guardia);
+        if (migliore.empty() || blocchi.size() < migliore.size()) {
+            migliore = std::move(blocchi);
+            dimensione = static_cast<long>(migliore.size());
+            if (dimensione <= fermata) fermo = true;
         }
-        const double frazione = static_cast<double>(passo % giro) / static_cast<double>(giro);
-        // When m > t a step moves many cases at once, and a system of a few columns needs bold
-        // steps to escape: then every other round, the first included, starts eight times hotter.
-        const bool pocheColonne = m > t && ricerca.Colonne() <= 20;
-        const double caldo = pocheColonne && (passo / giro) % 2 == 0 ? 8.0 : 1.0;
-        ricerca.Passo(t0 * caldo * std::pow(1.0 / fondo, frazione));
-        if ((++passo & 1023) == 0) {
-            const double s = trascorsi();
-            if (s >= richiesta.secondi) break;
-            if (avanzamento && s >= prossimoAvviso) {
-                prossimoAvviso = s + 0.1;
-                if (!avanzamento(std::min(1.0, s / richiesta.secondi), static_cast<long>(migliore.size()))) {
-                    esito.annullato = true;
-                    fine = true;
+    };
+
+    // Each search keeps its own time: processor time of its own thread when asked (a machine
+    // shared with other work then does not shorten it), else the clock.
+    struct Tempo {
+        bool processore;
+        double inizio;
+        std::chrono::steady_clock::time_point orologio;
+    };
+    const auto partenza = [&] { return Tempo{richiesta.tempoProcessore, TempoDelFilo(), Orologio::now()}; };
+    const auto trascorsi = [&](const Tempo& da) {
+        if (da.processore) return TempoDelFilo() - da.inizio;
+        return std::chrono::duration<double>(Orologio::now() - da.orologio).count();
+    };
+    double prossimoAvviso = 0;
+    // Whether a search goes on; only the first one reports progress and hears the player.
+    const auto continua = [&](const Tempo& da, double fineFase, bool prima) {
+        const double s = trascorsi(da);
+        if (s >= richiesta.secondi && prima) fermo = true;
+        if (!fermo && prima && avanzamento && s >= prossimoAvviso) {
+            prossimoAvviso = s + 0.1;
+            const long d = dimensione;
+            if (!avanzamento(std::min(1.0, s / richiesta.secondi), d == LONG_MAX ? 0 : d)) fermo = annullato = true;
+        }
+        return !fermo && s < fineFase && s < richiesta.secondi;
+    };
+    // The weighted search from a covering: each time every case is covered the system is
+    // offered as the best, and its weakest column dropped.
+    const auto cerca = [&](Ricerca& ricerca, const Tempo& da, double fineFase, bool prima) {
+        const long ogni = m > t ? 15 : 63;
+        for (long passo = 1;; ++passo) {
+            if (ricerca.Costo() == 0) {
+                proponi(ricerca.Blocchi());
+                if (fermo || ricerca.Orbite() <= 1) return;
+                ricerca.TogliMigliore();
+                continue;
+            }
+            ricerca.Passo();
+            if ((passo & ogni) == 0 && !continua(da, fineFase, prima)) return;
+        }
+    };
+
+    // The start: with m > t the cases are many and the columns few, so it is worth a greedy
+    // pass over every column of six when they are not too many (up to 20 numbers); with m = t
+    // such a pass is cheap up to 26 numbers.
+    const Tempo mio = partenza();
+    Ricerca ricerca(v, t, m, richiesta.seme);
+    const long long possibili = Combinazioni(v, kDimensione);
+    if (m > t ? possibili <= 40000 : possibili <= 250000)
+        ricerca.AvidoCompleto([&] { return continua(mio, richiesta.secondi, true); });
+    if (ricerca.Costo() > 0) ricerca.Avido();
+    proponi(ricerca.Blocchi());
+    esito.iniziale = dimensione;
+
+    // Beside the search over single columns, one over systems made of whole orbits of a few
+    // permutations, each for its share of the first part of the time; from the best system
+    // that one finds it goes on over single columns.
+    std::vector<std::vector<std::array<uint8_t, 64>>> gruppi;
+    for (const auto& p : Permutazioni(v)) {
+        auto potenze = Potenze(v, p);
+        // Only groups whose orbit problem stays small enough to build in a moment.
+        const long long orbite = Combinazioni(v, kDimensione) / static_cast<long long>(potenze.size());
+        long long perColonna = 0;
+        for (int j = t; j <= std::min(m, kDimensione); ++j) perColonna += Combinazioni(kDimensione, j) * Combinazioni(v - kDimensione, m - j);
+        if (potenze.size() >= 2 && orbite * perColonna <= 20000000 && Combinazioni(v, kDimensione) <= 4000000) gruppi.push_back(std::move(potenze));
+    }
+    // The orbit searches share the first three quarters of the time.
+    constexpr double quota = 0.75;
+    const auto seconda = [&](bool prima) {
+        const Tempo da = partenza();
+        for (size_t k = 0; k < gruppi.size() && !fermo; ++k) {
+            // Each group has its share of what is left of the orbit time; within it the search
+            // starts again from a new greedy start whenever its best has not improved for a while.
+            const double ora = trascorsi(da);
+            const double fineFase = ora + (richiesta.secondi * quota - ora) / static_cast<double>(gruppi.size() - k);
+            const double pazienza = std::max(1.0, 0.25 * (fineFase - ora));
+            CoperturaOrbite orbite(v, t, m, gruppi[k], richiesta.seme + k + 1);
+            orbite.Avido();
+            long suo = LONG_MAX;
+            double ultimoMeglio = trascorsi(da);
+            for (long passo = 1; !fermo; ++passo) {
+                if (orbite.Coperto()) {
+                    if (orbite.Costo() < suo) {
+                        suo = orbite.Costo();
+                        ultimoMeglio = trascorsi(da);
+                    }
+                    if (orbite.Costo() < dimensione) proponi(orbite.Blocchi());
+                    if (fermo || orbite.Scelti() <= 1) break;
+                    orbite.TogliMigliore();
+                    continue;
+                }
+                orbite.Passo();
+                if ((passo & 63) != 0) continue;
+                if (!continua(da, fineFase, prima)) break;
+                if (trascorsi(da) - ultimoMeglio > pazienza) {
+                    orbite.Riparti();
+                    suo = LONG_MAX;
+                    ultimoMeglio = trascorsi(da);
                 }
             }
         }
+        if (fermo) return;
+        std::vector<Maschera> partenzaColonne;
+        {
+            std::lock_guard<std::mutex> chiave(guardia);
+            partenzaColonne = migliore;
+        }
+        Ricerca daCapo(v, t, m, richiesta.seme + 100);
+        for (Maschera b : partenzaColonne) daCapo.Aggiungi(b);
+        cerca(daCapo, da, richiesta.secondi, prima);
+    };
+    if (!fermo) {
+        if (!gruppi.empty() && std::thread::hardware_concurrency() >= 2) {
+            std::thread altro([&] { seconda(false); });
+            cerca(ricerca, mio, richiesta.secondi, true);
+            fermo = true;
+            altro.join();
+        } else if (!gruppi.empty()) {
+            seconda(true);
+        } else {
+            cerca(ricerca, mio, richiesta.secondi, true);
+        }
     }
+    esito.annullato = annullato;
     esito.colonne = InColonne(migliore);
-    esito.secondi = trascorsi();
+    esito.secondi = std::chrono::duration<double>(Orologio::now() - inizio).count();
+    if (richiesta.tempoProcessore) esito.secondi = trascorsi(mio);
     esito.tabella = CalcolaGaranzia(esito.colonne);
     return esito;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // A system as small as can be found for a guarantee "t se m": whenever m of the six winners are
-// among the v numbers played, some column holds t of them. A greedy start, then a local search
-// that drops a column whenever every case is covered and moves one number of one column at a
-// time to cover again what the dropped column covered. The best system found is kept; the work
-// stops at the time limit, at the wanted size, at the lower bound, or when asked to.
+// among the v numbers played, some column holds t of them. A greedy start, then two searches side
+// by side (one thread each when the machine has two cores):
+// - over single columns: a weighted local search that drops a column whenever every case is
+//   covered and moves one number of one column at a time to cover again what it covered;
+// - over systems made of whole orbits of a few cyclic permutations of the numbers (a small
+//   covering problem over orbits), then over single columns from the best system found.
+// The best system found is kept; the work stops at the time limit, at the wanted size, at the
+// lower bound, or when asked to.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,7 +22,7 @@ struct RichiestaOttimizza {
     int t = 3;                // hits guaranteed...
     int m = 6;                // ...when m winners are among the v numbers (t <= m <= 6)
     double secondi = 60;      // time limit
-    bool tempoProcessore = false;  // the limit in processor time of this program, not on the clock
+    bool tempoProcessore = false;  // the limit in processor time of each search thread, not on the clock
     long obiettivo = 0;       // stop as soon as a system of this many columns is found (0: none)
     uint64_t seme = 1;        // the same seed gives the same search
 };
@@ -34,8 +38,8 @@ struct RisultatoOttimizza {
     bool Verificato(int t, int m) const { return tabella && Garantisce(*tabella, t, m); }
 };
 
-// Called now and then with the share of the time limit spent and the smallest size found so far;
-// returning false stops the search.
+// Called now and then with the share of the time limit spent and the smallest size found so far
+// (0 while the start is still being built); returning false stops the search.
 using AvanzamentoOttimizza = std::function<bool(double quota, long migliore)>;
 
 // Why this request cannot be searched ("" when it can), as a message for the player.

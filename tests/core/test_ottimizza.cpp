@@ -26,7 +26,9 @@ TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
         long misura;
     };
     for (const Caso& c : std::vector<Caso>{{8, 3, 3, 4}, {10, 3, 3, 10}, {9, 5, 5, 30}, {9, 4, 6, 3}, {12, 3, 5, 2},
-                                           {9, 3, 5, 2}, {7, 5, 5, 6}, {6, 6, 6, 1}}) {
+                                           {9, 3, 5, 2}, {7, 5, 5, 6}, {6, 6, 6, 1},
+                                           // best known, reached through the systems of orbits
+                                           {16, 4, 4, 152}}) {
         SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m));
         const RisultatoOttimizza r = Ottimizza(Richiesta(c.v, c.t, c.m, 30, c.misura));
         EXPECT_EQ(static_cast<long>(r.colonne.size()), c.misura);
@@ -51,11 +53,14 @@ TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
     EXPECT_TRUE(breve.Verificato(4, 4));
     EXPECT_LT(breve.secondi, 5);
 
+    // The size reported is 0 while the start is built, then only falls.
     int avvisi = 0;
+    long ultima = 0;
     const RisultatoOttimizza fermato = Ottimizza(Richiesta(16, 4, 4, 60), [&](double quota, long migliore) {
         EXPECT_GE(quota, 0);
-        EXPECT_GT(migliore, 0);
-        return ++avvisi < 2;
+        if (ultima > 0) EXPECT_LE(migliore, ultima);
+        if (migliore > 0) ultima = migliore;
+        return ++avvisi < 4;
     });
     EXPECT_TRUE(fermato.annullato);
     EXPECT_LT(fermato.secondi, 5);

@@ -286,7 +286,8 @@ void Verifica::Ottimizza() {
     EseguiConAvanzamento(this, QStringLiteral("OTTIMIZZA: %1 SE %2 SU %3 NUMERI").arg(richiesta.t).arg(richiesta.m).arg(richiesta.v),
                          [&](const RapportoLavoro& rapporto) {
                              esito = numerello::Ottimizza(richiesta, [&](double quota, long migliore) {
-                                 return rapporto(quota, QStringLiteral("migliore finora: %1 colonne").arg(migliore));
+                                 return rapporto(quota, migliore > 0 ? QStringLiteral("migliore finora: %1 colonne").arg(migliore)
+                                                                   : QStringLiteral("sistema di partenza in costruzione"));
                              });
                          });
     if (!esito.Verificato(richiesta.t, richiesta.m)) {
