@@ -238,6 +238,26 @@ public:
         costoPesato_ += scoperti_.size();
     }
 
+    // A player expects every number played to be in some column: each number left out takes the
+    // place of a number that appears in more than one column, wherever the guarantee still holds.
+    void UsaTuttiINumeri() {
+        for (int p = 0; p < v_; ++p) {
+            const Maschera bit = Maschera{1} << p;
+            if (std::any_of(colonne_.begin(), colonne_.end(), [&](Maschera b) { return (b & bit) != 0; })) continue;
+            bool fatto = false;
+            for (size_t i = 0; i < colonne_.size() && !fatto; ++i) {
+                for (Maschera x = colonne_[i]; x && !fatto; x &= x - 1) {
+                    const Maschera q = x & -x;
+                    if (std::count_if(colonne_.begin(), colonne_.end(), [&](Maschera b) { return (b & q) != 0; }) < 2) continue;
+                    const Maschera vecchia = colonne_[i];
+                    Sposta(i, (vecchia & ~q) | bit);
+                    if (Costo() == 0) fatto = true;
+                    else Sposta(i, vecchia);
+                }
+            }
+        }
+    }
+
     // Drops the column whose loss leaves least weight uncovered (ties at random).
     void TogliMigliore() {
         uint64_t minimo = UINT64_MAX;
@@ -882,6 +902,14 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         }
     }
     esito.annullato = annullato;
+    if (!migliore.empty()) {
+        Ricerca finale(v, t, m, richiesta.seme);
+        for (Maschera b : migliore) finale.Aggiungi(b);
+        if (finale.Costo() == 0) {
+            finale.UsaTuttiINumeri();
+            migliore = finale.Blocchi();
+        }
+    }
     esito.colonne = InColonne(migliore);
     esito.secondi = std::chrono::duration<double>(Orologio::now() - inizio).count();
     if (richiesta.tempoProcessore) esito.secondi = trascorsi(mio);

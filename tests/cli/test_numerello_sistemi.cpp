@@ -141,7 +141,7 @@ TEST(NumerelloSistemi, OttimizzaSalvaSistemaEMatriceCheSiRileggono) {
     const Esito daFile = Esegui("verifica " + ssi.string());
     EXPECT_EQ(daFile.codice, 0) << daFile.errori;
     EXPECT_NE(daFile.uscita.find("SISTEMA DI 9 NUMERI IN 3 COLONNE"), std::string::npos) << daFile.uscita;
-    EXPECT_NE(daFile.uscita.find("4 se 5"), std::string::npos) << daFile.uscita;
+    EXPECT_NE(daFile.uscita.find("garanzia: 4 se"), std::string::npos) << daFile.uscita;
     // The matrix is in positions; played on 11..19 it is the same system.
     const fs::path matrice = c() / "sistena" / "09N00306.SIS";
     const Esito daMatrice = Esegui("verifica " + matrice.string() + " --numeri 11-19");

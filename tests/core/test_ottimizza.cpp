@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "systems/ottimizza.h"
 
 using namespace numerello;
@@ -34,6 +36,10 @@ TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
         EXPECT_EQ(static_cast<long>(r.colonne.size()), c.misura);
         EXPECT_TRUE(r.Verificato(c.t, c.m));
         EXPECT_LE(r.limiteInferiore, c.misura);
+        // Every number played is in some column whenever the columns have room for them all.
+        std::set<int> usati;
+        for (const auto& col : r.colonne) usati.insert(col.begin(), col.end());
+        if (static_cast<int>(r.colonne.size()) * 6 >= c.v) EXPECT_EQ(static_cast<int>(usati.size()), c.v);
         for (const auto& col : r.colonne) {
             ASSERT_EQ(col.size(), 6u);
             EXPECT_TRUE(std::is_sorted(col.begin(), col.end()));
