@@ -151,7 +151,12 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], "--secondi=", 10) == 0) secondi = std::atof(argv[i] + 10);
     for (const Riga& r : kRighe) {
-        const std::string nome = "v" + std::to_string(r.v) + "/" + std::to_string(r.t) + "se" + std::to_string(r.m);
+        std::string nome = "v";
+        nome += std::to_string(r.v);
+        nome += '/';
+        nome += std::to_string(r.t);
+        nome += "se";
+        nome += std::to_string(r.m);
         benchmark::RegisterBenchmark(nome.c_str(), Prova, r)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
     }
     benchmark::Initialize(&argc, argv);

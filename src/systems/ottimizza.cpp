@@ -1,19 +1,21 @@
 #include "systems/ottimizza.h"
 
+#include <time.h>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <chrono>
-#include <cmath>
-#include <atomic>
 #include <climits>
-#include <mutex>
-#include <thread>
+#include <cmath>
+#include <cstdlib>
 #include <ctime>
-#include <time.h>
-#include <string>
 #include <functional>
+#include <initializer_list>
+#include <mutex>
 #include <random>
+#include <string>
+#include <thread>
 
 #include "common/combinazioni.h"
 
@@ -26,14 +28,15 @@ constexpr int kDimensione = 6;
 using Maschera = uint64_t;
 
 class Binomiali {
-public:
+  public:
     Binomiali() {
         for (int n = 0; n <= 64; ++n)
-            for (int k = 0; k <= 7; ++k) c_[n][k] = static_cast<uint32_t>(std::min<long long>(Combinazioni(n, k), UINT32_MAX));
+            for (int k = 0; k <= 7; ++k)
+                c_[n][k] = static_cast<uint32_t>(std::min<long long>(Combinazioni(n, k), UINT32_MAX));
     }
     uint32_t operator()(int n, int k) const { return c_[n][k]; }
 
-private:
+  private:
     uint32_t c_[65][8];
 };
 const Binomiali C;
@@ -60,37 +63,28 @@ Maschera Insieme(uint32_t r, int k) {
 // covered t-sets each m-set holds. An m-set is covered when one of its t-sets is. Every m-set
 // has a weight, and the weighted cost is the weight of the uncovered ones, kept in a list for
 // drawing one at random.
-//
-// The columns may be taken whole orbits at a time under a cyclic permutation of the numbers:
-// each stored column then stands for itself and its images under every power of the
-// permutation. Such systems are a small family in which the search moves far faster, and the
-// best coverings known are often of this kind; a column whose images repeat it counts once.
 class Ricerca {
-public:
-    Ricerca(int v, int t, int m, uint64_t seme, const std::vector<int>& permutazione = {})
-        : v_(v), t_(t), m_(m), tutti_(v == 64 ? ~Maschera{0} : (Maschera{1} << v) - 1), caso_(seme),
-          conteggioT_(C(v, t), 0), posizione_(C(v, m), -1), peso_(C(v, m), 1) {
+  public:
+    Ricerca(int v, int t, int m, uint64_t seme)
+        : v_(v),
+          t_(t),
+          m_(m),
+          tutti_(v == 64 ? ~Maschera{0} : (Maschera{1} << v) - 1),
+          caso_(seme),
+          conteggioT_(C(v, t), 0),
+          posizione_(C(v, m), -1),
+          peso_(C(v, m), 1) {
         if (m_ > t_) conteggioM_.assign(C(v, m), 0);
         scoperti_.reserve(C(v, m));
         for (uint32_t r = 0; r < C(v, m); ++r) Scopri(r);
-        // The powers of the permutation, up to the one that gives every number back.
-        std::array<uint8_t, 64> potenza{};
-        for (int p = 0; p < v_; ++p) potenza[static_cast<size_t>(p)] = static_cast<uint8_t>(p);
-        do {
-            potenze_.push_back(potenza);
-            if (permutazione.empty()) break;
-            for (int p = 0; p < v_; ++p) potenza[static_cast<size_t>(p)] = static_cast<uint8_t>(permutazione[potenza[static_cast<size_t>(p)]]);
-        } while (potenza != potenze_[0]);
     }
 
     long Costo() const { return static_cast<long>(scoperti_.size()); }
-    long Orbite() const { return static_cast<long>(colonne_.size()); }
+    long Colonne() const { return static_cast<long>(colonne_.size()); }
 
-    // The system itself: every image of every column, each column once.
+    // The system, each column once.
     std::vector<Maschera> Blocchi() const {
-        std::vector<Maschera> tutte;
-        for (Maschera b : colonne_)
-            for (size_t g = 0; g < potenze_.size(); ++g) tutte.push_back(Immagine(b, g));
+        std::vector<Maschera> tutte = colonne_;
         std::sort(tutte.begin(), tutte.end());
         tutte.erase(std::unique(tutte.begin(), tutte.end()), tutte.end());
         return tutte;
@@ -98,7 +92,7 @@ public:
 
     void Aggiungi(Maschera b) {
         colonne_.push_back(b);
-        PerImmagini(b, [&](Maschera x) { PerSottoinsiemi(x, [&](Maschera s) { Copri(s); }); });
+        PerSottoinsiemi(b, [&](Maschera s) { Copri(s); });
     }
 
     // The greedy start: for the first uncovered m-set, a column through t of its numbers,
@@ -117,7 +111,8 @@ public:
                 for (int p = 0; p < v_; ++p) {
                     if (b >> p & 1) continue;
                     long g = 0;
-                    PerCombinazioni(b, t_ - 1, [&](Maschera x) { g += conteggioT_[Rango(x | Maschera{1} << p)] == 0; });
+                    PerCombinazioni(b, t_ - 1,
+                                    [&](Maschera x) { g += conteggioT_[Rango(x | Maschera{1} << p)] == 0; });
                     g = g * 64 + static_cast<long>(caso_() % 64);  // ties at random
                     if (g > guadagno) {
                         guadagno = g;
@@ -130,7 +125,7 @@ public:
         }
     }
 
-    // The greedy start over every column of six (no permutation): each time the column that
+    // The greedy start over every column of six: each time the column that
     // covers most of the cases still uncovered. A column's gain is computed again only when
     // it comes to the top, since gains only fall. Returns false when `continua` says stop.
     bool AvidoCompleto(const std::function<bool()>& continua) {
@@ -160,7 +155,7 @@ public:
     }
 
     // One step of the weighted search: an uncovered case is drawn, and of the trades of one
-    // number in one column (or in one image of a column) that cover it, the one that leaves
+    // number in one column that cover it, the one that leaves
     // least weight uncovered is made; a number just taken out of a column stays out of it for
     // a few steps unless coming back uncovers fewer cases. Then every case still uncovered
     // weighs one more, so that the cases left out for long pull the columns towards them.
@@ -171,50 +166,48 @@ public:
         mosse_.clear();
         uint64_t minimo = UINT64_MAX;
         const long costoAttuale = Costo();
-        const bool diretto = m_ == t_ && potenze_.size() == 1;
+        const bool diretto = m_ == t_;
         for (size_t i = 0; i < colonne_.size(); ++i) {
-            for (size_t g = 0; g < potenze_.size(); ++g) {
-                const Maschera b = Immagine(colonne_[i], g);
-                if (std::popcount(b & s) != t_ - 1) continue;
-                for (Maschera fuori = b & ~s; fuori; fuori &= fuori - 1) {
-                    const Maschera q = fuori & -fuori;
-                    for (Maschera dentro = s & ~b; dentro; dentro &= dentro - 1) {
-                        const Maschera p = dentro & -dentro;
-                        const Maschera nuova = Controimmagine((b & ~q) | p, g);
-                        uint64_t dopo;
-                        bool meglio;
-                        if (diretto) {
-                            // Only the t-sets through q (lost when this column alone held
-                            // them) and those through p (gained when none held them) change.
-                            int64_t pesi = 0, casi = 0;
-                            PerCombinazioni(b & ~q, t_ - 1, [&](Maschera r) {
-                                const uint32_t rq = Rango(r | q), rp = Rango(r | p);
-                                if (conteggioT_[rq] == 1) {
-                                    pesi += peso_[rq];
-                                    ++casi;
-                                }
-                                if (conteggioT_[rp] == 0) {
-                                    pesi -= peso_[rp];
-                                    --casi;
-                                }
-                            });
-                            dopo = static_cast<uint64_t>(static_cast<int64_t>(costoPesato_) + pesi);
-                            meglio = casi < 0;
-                        } else {
-                            const Maschera vecchia = colonne_[i];
-                            Sposta(i, nuova);
-                            dopo = costoPesato_;
-                            meglio = Costo() < costoAttuale;
-                            Sposta(i, vecchia);
-                        }
-                        const int entrato = std::countr_zero(nuova & ~colonne_[i]);
-                        if (tabu_[i * 64 + static_cast<size_t>(entrato)] > passi_ && !meglio) continue;
-                        if (dopo < minimo) {
-                            minimo = dopo;
-                            mosse_.clear();
-                        }
-                        if (dopo == minimo) mosse_.push_back({static_cast<uint32_t>(i), nuova});
+            const Maschera b = colonne_[i];
+            if (std::popcount(b & s) != t_ - 1) continue;
+            for (Maschera fuori = b & ~s; fuori; fuori &= fuori - 1) {
+                const Maschera q = fuori & -fuori;
+                for (Maschera dentro = s & ~b; dentro; dentro &= dentro - 1) {
+                    const Maschera p = dentro & -dentro;
+                    const Maschera nuova = (b & ~q) | p;
+                    uint64_t dopo;
+                    bool meglio;
+                    if (diretto) {
+                        // Only the t-sets through q (lost when this column alone held
+                        // them) and those through p (gained when none held them) change.
+                        int64_t pesi = 0, casi = 0;
+                        PerCombinazioni(b & ~q, t_ - 1, [&](Maschera r) {
+                            const uint32_t rq = Rango(r | q), rp = Rango(r | p);
+                            if (conteggioT_[rq] == 1) {
+                                pesi += peso_[rq];
+                                ++casi;
+                            }
+                            if (conteggioT_[rp] == 0) {
+                                pesi -= peso_[rp];
+                                --casi;
+                            }
+                        });
+                        dopo = static_cast<uint64_t>(static_cast<int64_t>(costoPesato_) + pesi);
+                        meglio = casi < 0;
+                    } else {
+                        const Maschera vecchia = colonne_[i];
+                        Sposta(i, nuova);
+                        dopo = costoPesato_;
+                        meglio = Costo() < costoAttuale;
+                        Sposta(i, vecchia);
                     }
+                    const int entrato = std::countr_zero(nuova & ~colonne_[i]);
+                    if (tabu_[i * 64 + static_cast<size_t>(entrato)] > passi_ && !meglio) continue;
+                    if (dopo < minimo) {
+                        minimo = dopo;
+                        mosse_.clear();
+                    }
+                    if (dopo == minimo) mosse_.push_back({static_cast<uint32_t>(i), nuova});
                 }
             }
         }
@@ -232,7 +225,8 @@ public:
             const Maschera uscito = colonne_[mossa.i] & ~mossa.nuova;
             Sposta(mossa.i, mossa.nuova);
             for (Maschera x = uscito; x; x &= x - 1)
-                tabu_[mossa.i * 64 + static_cast<size_t>(std::countr_zero(x))] = passi_ + 2 + static_cast<long>(caso_() % 8);
+                tabu_[mossa.i * 64 + static_cast<size_t>(std::countr_zero(x))] =
+                    passi_ + 2 + static_cast<long>(caso_() % 8);
         }
         for (uint32_t q : scoperti_) ++peso_[q];
         costoPesato_ += scoperti_.size();
@@ -243,16 +237,21 @@ public:
     void UsaTuttiINumeri() {
         for (int p = 0; p < v_; ++p) {
             const Maschera bit = Maschera{1} << p;
-            if (std::any_of(colonne_.begin(), colonne_.end(), [&](Maschera b) { return (b & bit) != 0; })) continue;
+            if (std::any_of(colonne_.begin(), colonne_.end(), [&](Maschera b) { return (b & bit) != 0; }))
+                continue;
             bool fatto = false;
             for (size_t i = 0; i < colonne_.size() && !fatto; ++i) {
                 for (Maschera x = colonne_[i]; x && !fatto; x &= x - 1) {
                     const Maschera q = x & -x;
-                    if (std::count_if(colonne_.begin(), colonne_.end(), [&](Maschera b) { return (b & q) != 0; }) < 2) continue;
+                    if (std::count_if(colonne_.begin(), colonne_.end(),
+                                      [&](Maschera b) { return (b & q) != 0; }) < 2)
+                        continue;
                     const Maschera vecchia = colonne_[i];
                     Sposta(i, (vecchia & ~q) | bit);
-                    if (Costo() == 0) fatto = true;
-                    else Sposta(i, vecchia);
+                    if (Costo() == 0)
+                        fatto = true;
+                    else
+                        Sposta(i, vecchia);
                 }
             }
         }
@@ -264,9 +263,9 @@ public:
         std::vector<size_t> migliori;
         for (size_t i = 0; i < colonne_.size(); ++i) {
             const uint64_t prima = costoPesato_;
-            Lascia(colonne_[i]);
+            PerSottoinsiemi(colonne_[i], [&](Maschera s) { LasciaT(s); });
             const uint64_t danno = costoPesato_ - prima;
-            PerImmagini(colonne_[i], [&](Maschera x) { PerSottoinsiemi(x, [&](Maschera s) { Copri(s); }); });
+            PerSottoinsiemi(colonne_[i], [&](Maschera s) { Copri(s); });
             if (danno < minimo) {
                 minimo = danno;
                 migliori.clear();
@@ -274,36 +273,17 @@ public:
             if (danno == minimo) migliori.push_back(i);
         }
         const size_t i = migliori[caso_() % migliori.size()];
-        Lascia(colonne_[i]);
+        PerSottoinsiemi(colonne_[i], [&](Maschera s) { LasciaT(s); });
         colonne_[i] = colonne_.back();
         colonne_.pop_back();
         std::fill(tabu_.begin(), tabu_.end(), 0);
     }
 
-private:
+  private:
     struct Mossa {
         uint32_t i;
         Maschera nuova;
     };
-
-    Maschera Immagine(Maschera b, size_t g) const {
-        if (g == 0) return b;
-        Maschera x = 0;
-        for (; b; b &= b - 1) x |= Maschera{1} << potenze_[g][static_cast<size_t>(std::countr_zero(b))];
-        return x;
-    }
-    // The column whose g-th image is b.
-    Maschera Controimmagine(Maschera b, size_t g) const { return g == 0 ? b : Immagine(b, potenze_.size() - g); }
-
-    template <class F>
-    void PerImmagini(Maschera b, F&& f) const {
-        for (size_t g = 0; g < potenze_.size(); ++g) f(Immagine(b, g));
-    }
-
-    // Takes a column and its images out of the counts.
-    void Lascia(Maschera b) {
-        PerImmagini(b, [&](Maschera x) { PerSottoinsiemi(x, [&](Maschera s) { LasciaT(s); }); });
-    }
 
     // Uncovered cases that column b would cover.
     uint64_t Guadagno(Maschera b) const {
@@ -314,7 +294,8 @@ private:
                     g += posizione_[Rango(dentro)] >= 0;
                     return;
                 }
-                PerCombinazioni(tutti_ & ~b, m_ - j, [&](Maschera fuori) { g += posizione_[Rango(dentro | fuori)] >= 0; });
+                PerCombinazioni(tutti_ & ~b, m_ - j,
+                                [&](Maschera fuori) { g += posizione_[Rango(dentro | fuori)] >= 0; });
             });
         return g;
     }
@@ -352,18 +333,15 @@ private:
 
     void Sposta(size_t i, Maschera nuova) {
         const Maschera vecchia = colonne_[i];
+        const Maschera comuni = vecchia & nuova;
         colonne_[i] = nuova;
-        for (size_t g = 0; g < potenze_.size(); ++g) {
-            const Maschera dopo = Immagine(nuova, g), prima = Immagine(vecchia, g);
-            const Maschera comuni = dopo & prima;
-            // t-sets of the new image that the old one lacked, then those of the old one lost.
-            PerSottoinsiemi(dopo, [&](Maschera s) {
-                if ((s & ~comuni) != 0) Copri(s);
-            });
-            PerSottoinsiemi(prima, [&](Maschera s) {
-                if ((s & ~comuni) != 0) LasciaT(s);
-            });
-        }
+        // t-sets of the new column that the old one lacked, then those of the old one lost.
+        PerSottoinsiemi(nuova, [&](Maschera s) {
+            if ((s & ~comuni) != 0) Copri(s);
+        });
+        PerSottoinsiemi(vecchia, [&](Maschera s) {
+            if ((s & ~comuni) != 0) LasciaT(s);
+        });
     }
 
     // Every t-subset of column b.
@@ -420,7 +398,6 @@ private:
     int v_, t_, m_;
     Maschera tutti_;
     std::mt19937_64 caso_;
-    std::vector<std::array<uint8_t, 64>> potenze_;
     std::vector<Maschera> colonne_;
     std::vector<uint16_t> conteggioT_;
     std::vector<uint8_t> conteggioM_;
@@ -440,7 +417,7 @@ private:
 // way: while uncovered orbits remain, the chosen orbit whose loss weighs least goes out and the
 // orbit that covers most weight of a drawn uncovered orbit comes in.
 class CoperturaOrbite {
-public:
+  public:
     CoperturaOrbite(int v, int t, int m, const std::vector<std::array<uint8_t, 64>>& gruppo, uint64_t seme)
         : gruppo_(gruppo), caso_(seme) {
         const Maschera tutti = (Maschera{1} << v) - 1;
@@ -488,7 +465,8 @@ public:
         daCaso_.assign(elementi_.size(), 0);
         inizioCaso_ = quanti;
         for (uint32_t s = 0; s + 1 < inizio_.size(); ++s)
-            for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k) daCaso_[quanti[static_cast<size_t>(elementi_[k])]++] = s;
+            for (uint32_t k = inizio_[s]; k < inizio_[s + 1]; ++k)
+                daCaso_[quanti[static_cast<size_t>(elementi_[k])]++] = s;
         conteggio_.assign(static_cast<size_t>(casi), 0);
         peso_.assign(static_cast<size_t>(casi), 1);
         posizione_.assign(static_cast<size_t>(casi), -1);
@@ -517,7 +495,8 @@ public:
             double rapporto = -1;
             for (uint32_t k = inizioCaso_[e]; k < inizioCaso_[e + 1]; ++k) {
                 const uint32_t s = daCaso_[k];
-                const double r = static_cast<double>(Guadagno(s)) / costo_[s] + 1e-6 * static_cast<double>(caso_() % 1000);
+                const double r =
+                    static_cast<double>(Guadagno(s)) / costo_[s] + 1e-6 * static_cast<double>(caso_() % 1000);
                 if (r > rapporto) {
                     rapporto = r;
                     meglio = s;
@@ -528,9 +507,7 @@ public:
     }
 
     // Once all is covered: the chosen orbit whose loss weighs least (per column) goes out.
-    void TogliMigliore() {
-        Esce(PeggioreScelto(UINT32_MAX));
-    }
+    void TogliMigliore() { Esce(PeggioreScelto(UINT32_MAX)); }
 
     void Passo() {
         const uint32_t fuori = PeggioreScelto(ultimoEntrato_);
@@ -541,7 +518,8 @@ public:
         for (uint32_t k = inizioCaso_[e]; k < inizioCaso_[e + 1]; ++k) {
             const uint32_t s = daCaso_[k];
             if (s == fuori && inizioCaso_[e + 1] - inizioCaso_[e] > 1) continue;
-            const double r = static_cast<double>(Guadagno(s)) / costo_[s] + 1e-9 * static_cast<double>(caso_() % 1000);
+            const double r =
+                static_cast<double>(Guadagno(s)) / costo_[s] + 1e-9 * static_cast<double>(caso_() % 1000);
             if (r > rapporto) {
                 rapporto = r;
                 meglio = s;
@@ -562,7 +540,7 @@ public:
         Avido();
     }
 
-private:
+  private:
     static Maschera Immagine(Maschera b, const std::array<uint8_t, 64>& g) {
         Maschera x = 0;
         for (; b; b &= b - 1) x |= Maschera{1} << g[static_cast<size_t>(std::countr_zero(b))];
@@ -608,7 +586,8 @@ private:
         double minimo = 1e300;
         for (uint32_t s : scelti_) {
             if (s == salvo && scelti_.size() > 1) continue;
-            const double r = static_cast<double>(Perdita(s)) / costo_[s] + 1e-9 * static_cast<double>(caso_() % 1000);
+            const double r =
+                static_cast<double>(Perdita(s)) / costo_[s] + 1e-9 * static_cast<double>(caso_() % 1000);
             if (r < minimo) {
                 minimo = r;
                 peggiore = s;
@@ -649,9 +628,9 @@ private:
 
     std::vector<std::array<uint8_t, 64>> gruppo_;
     std::mt19937_64 caso_;
-    std::vector<Maschera> primo_;      // the first column of each column orbit
-    std::vector<int32_t> costo_;       // its columns
-    std::vector<uint32_t> inizio_;     // its case orbits: elementi_[inizio_[s] .. inizio_[s + 1])
+    std::vector<Maschera> primo_;   // the first column of each column orbit
+    std::vector<int32_t> costo_;    // its columns
+    std::vector<uint32_t> inizio_;  // its case orbits: elementi_[inizio_[s] .. inizio_[s + 1])
     std::vector<int32_t> elementi_;
     std::vector<uint32_t> inizioCaso_, daCaso_;  // the column orbits covering each case orbit
     std::vector<uint32_t> conteggio_, peso_;
@@ -662,18 +641,6 @@ private:
     long totale_ = 0;
     uint32_t ultimoEntrato_ = UINT32_MAX;
 };
-
-// Every power of a permutation of the numbers 0..v-1, up to the one that gives them back.
-std::vector<std::array<uint8_t, 64>> Potenze(int v, const std::vector<int>& permutazione) {
-    std::vector<std::array<uint8_t, 64>> potenze;
-    std::array<uint8_t, 64> p{};
-    for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = static_cast<uint8_t>(x);
-    do {
-        potenze.push_back(p);
-        for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = static_cast<uint8_t>(permutazione[p[static_cast<size_t>(x)]]);
-    } while (p != potenze[0]);
-    return potenze;
-}
 
 ColonneSistema InColonne(const std::vector<Maschera>& blocchi) {
     ColonneSistema colonne;
@@ -690,10 +657,12 @@ ColonneSistema InColonne(const std::vector<Maschera>& blocchi) {
 
 std::string ProblemaOttimizza(const RichiestaOttimizza& r) {
     if (r.t < 2 || r.t > 6) return "LA GARANZIA VA DA 2 (AMBO) A 6 (SESTINA)";
-    if (r.m < r.t || r.m > 6) return "I VINCENTI TRA I NUMERI GIOCATI VANNO DA " + std::to_string(r.t) + " A 6";
+    if (r.m < r.t || r.m > 6)
+        return "I VINCENTI TRA I NUMERI GIOCATI VANNO DA " + std::to_string(r.t) + " A 6";
     if (r.v < kDimensione) return "SERVONO ALMENO 6 NUMERI";
     if (r.v < r.m) return "I NUMERI GIOCATI SONO MENO DEI VINCENTI RICHIESTI";
-    if (r.v > kMassimoNumeri) return "OTTIMIZZA LAVORA SU AL MASSIMO " + std::to_string(kMassimoNumeri) + " NUMERI";
+    if (r.v > kMassimoNumeri)
+        return "OTTIMIZZA LAVORA SU AL MASSIMO " + std::to_string(kMassimoNumeri) + " NUMERI";
     if (!(r.secondi > 0)) return "IL TEMPO DEVE ESSERE DI ALMENO UN SECONDO";
     return "";
 }
@@ -710,7 +679,8 @@ long LimiteInferiore(int v, int t, int m) {
         return static_cast<long>(l);
     }
     long long coperti = 0;
-    for (int j = t; j <= std::min(m, kDimensione); ++j) coperti += Combinazioni(kDimensione, j) * Combinazioni(v - kDimensione, m - j);
+    for (int j = t; j <= std::min(m, kDimensione); ++j)
+        coperti += Combinazioni(kDimensione, j) * Combinazioni(v - kDimensione, m - j);
     return static_cast<long>((Combinazioni(v, m) + coperti - 1) / coperti);
 }
 
@@ -719,7 +689,8 @@ ColonneSistema ColonneSuNumeri(const ColonneSistema& posizioni, const std::vecto
     for (const auto& c : posizioni) {
         std::vector<int> riga;
         for (int p : c)
-            if (p >= 1 && p <= static_cast<int>(numeri.size())) riga.push_back(numeri[static_cast<size_t>(p - 1)]);
+            if (p >= 1 && p <= static_cast<int>(numeri.size()))
+                riga.push_back(numeri[static_cast<size_t>(p - 1)]);
         colonne.push_back(std::move(riga));
     }
     return colonne;
@@ -727,24 +698,81 @@ ColonneSistema ColonneSuNumeri(const ColonneSistema& posizioni, const std::vecto
 
 namespace {
 
-// The permutations whose orbits the second search tries, as lengths of cycles laid one after
-// the other (the numbers left over stay where they are): one cycle over all the numbers or all
-// but one, two, three or five of them, and two or three equal cycles. The best coverings known
-// are often made of such orbits.
-std::vector<std::vector<int>> Permutazioni(int v) {
-    std::vector<std::vector<int>> cicli = {{v}, {v - 1}, {v - 2}, {v - 3}, {v - 5}, {v / 3, v / 3, v / 3}, {v / 2, v / 2}};
-    std::vector<std::vector<int>> tutte;
-    for (const auto& lunghezze : cicli) {
-        std::vector<int> p(static_cast<size_t>(v));
-        for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = x;
-        int da = 0;
-        for (int l : lunghezze) {
-            for (int y = 0; y < l; ++y) p[static_cast<size_t>(da + y)] = da + (y + 1) % l;
-            da += l;
+// The group generated by some permutations of 0..v-1: every product of them (at most `massimo`
+// elements; empty when it would be larger).
+std::vector<std::array<uint8_t, 64>> Gruppo(int v, const std::vector<std::vector<int>>& generatori,
+                                            size_t massimo) {
+    std::array<uint8_t, 64> identita{};
+    for (int x = 0; x < v; ++x) identita[static_cast<size_t>(x)] = static_cast<uint8_t>(x);
+    std::vector<std::array<uint8_t, 64>> elementi{identita};
+    for (size_t i = 0; i < elementi.size(); ++i) {
+        for (const auto& g : generatori) {
+            std::array<uint8_t, 64> prodotto = identita;
+            for (int x = 0; x < v; ++x)
+                prodotto[static_cast<size_t>(x)] =
+                    static_cast<uint8_t>(g[elementi[i][static_cast<size_t>(x)]]);
+            if (std::find(elementi.begin(), elementi.end(), prodotto) != elementi.end()) continue;
+            if (elementi.size() >= massimo) return {};
+            elementi.push_back(prodotto);
         }
-        if (lunghezze[0] >= 2) tutte.push_back(std::move(p));
     }
-    return tutte;
+    return elementi;
+}
+
+using Permutazione = std::vector<int>;
+
+Permutazione Identita(int v) {
+    Permutazione p(static_cast<size_t>(v));
+    for (int x = 0; x < v; ++x) p[static_cast<size_t>(x)] = x;
+    return p;
+}
+
+// Cycles of the lengths given, one after the other; the numbers left over stay.
+std::vector<Permutazione> Cicli(int v, std::initializer_list<int> lunghezze) {
+    Permutazione p = Identita(v);
+    int da = 0;
+    for (int l : lunghezze) {
+        for (int y = 0; y < l; ++y) p[static_cast<size_t>(da + y)] = da + (y + 1) % l;
+        da += l;
+    }
+    return {p};
+}
+
+// The translations of (Z_2)^k on the first 2^k numbers.
+std::vector<Permutazione> Traslazioni(int v, int k) {
+    std::vector<Permutazione> generatori;
+    for (int b = 0; b < k; ++b) {
+        Permutazione p = Identita(v);
+        for (int x = 0; x < (1 << k); ++x) p[static_cast<size_t>(x)] = x ^ (1 << b);
+        generatori.push_back(p);
+    }
+    return generatori;
+}
+
+// k blocks of l numbers: each block turned round in itself, and the blocks turned round.
+std::vector<Permutazione> BlocchiGirati(int v, int l, int k) {
+    Permutazione p = Identita(v), r = Identita(v);
+    for (int x = 0; x < l * k; ++x) {
+        p[static_cast<size_t>(x)] = x / l * l + (x % l + 1) % l;
+        r[static_cast<size_t>(x)] = (x / l + 1) % k * l + x % l;
+    }
+    return {p, r};
+}
+
+// The groups whose orbits the second search tries, in this order, by their generators.
+// Translations of (Z_2)^k and blocks of three turned round give many of the smallest coverings
+// known (4 se 4 on 17 to 20 numbers, 4 se 6 on 18 in 42 columns); then one cycle over all the
+// numbers or all but one, two, three or five of them, and three or two equal cycles.
+std::vector<std::vector<Permutazione>> GruppiDaProvare(int v) {
+    std::vector<std::vector<Permutazione>> gruppi;
+    if (v >= 16) gruppi.push_back(Traslazioni(v, 4));
+    if (v >= 8) gruppi.push_back(Traslazioni(v, 3));
+    if (v >= 9) gruppi.push_back(BlocchiGirati(v, 3, v / 3));
+    for (int fissi : {0, 1, 2, 3, 5})
+        if (v - fissi >= 4) gruppi.push_back(Cicli(v, {v - fissi}));
+    gruppi.push_back(Cicli(v, {v / 3, v / 3, v / 3}));
+    gruppi.push_back(Cicli(v, {v / 2, v / 2}));
+    return gruppi;
 }
 
 // Processor time of the calling thread, in seconds.
@@ -800,7 +828,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         if (!fermo && prima && avanzamento && s >= prossimoAvviso) {
             prossimoAvviso = s + 0.1;
             const long d = dimensione;
-            if (!avanzamento(std::min(1.0, s / richiesta.secondi), d == LONG_MAX ? 0 : d)) fermo = annullato = true;
+            if (!avanzamento(std::min(1.0, s / richiesta.secondi), d == LONG_MAX ? 0 : d))
+                fermo = annullato = true;
         }
         return !fermo && s < fineFase && s < richiesta.secondi;
     };
@@ -811,7 +840,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         for (long passo = 1;; ++passo) {
             if (ricerca.Costo() == 0) {
                 proponi(ricerca.Blocchi());
-                if (fermo || ricerca.Orbite() <= 1) return;
+                if (fermo || ricerca.Colonne() <= 1) return;
                 ricerca.TogliMigliore();
                 continue;
             }
@@ -836,13 +865,16 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     // permutations, each for its share of the first part of the time; from the best system
     // that one finds it goes on over single columns.
     std::vector<std::vector<std::array<uint8_t, 64>>> gruppi;
-    for (const auto& p : Permutazioni(v)) {
-        auto potenze = Potenze(v, p);
+    for (const auto& gen : GruppiDaProvare(v)) {
+        auto potenze = Gruppo(v, gen, 2000);
         // Only groups whose orbit problem stays small enough to build in a moment.
-        const long long orbite = Combinazioni(v, kDimensione) / static_cast<long long>(potenze.size());
+        const long long orbite =
+            Combinazioni(v, kDimensione) / static_cast<long long>(std::max<size_t>(1, potenze.size()));
         long long perColonna = 0;
-        for (int j = t; j <= std::min(m, kDimensione); ++j) perColonna += Combinazioni(kDimensione, j) * Combinazioni(v - kDimensione, m - j);
-        if (potenze.size() >= 2 && orbite * perColonna <= 20000000 && Combinazioni(v, kDimensione) <= 4000000) gruppi.push_back(std::move(potenze));
+        for (int j = t; j <= std::min(m, kDimensione); ++j)
+            perColonna += Combinazioni(kDimensione, j) * Combinazioni(v - kDimensione, m - j);
+        if (potenze.size() >= 2 && orbite * perColonna <= 20000000 && Combinazioni(v, kDimensione) <= 4000000)
+            gruppi.push_back(std::move(potenze));
     }
     // The orbit searches share the first three quarters of the time.
     constexpr double quota = 0.75;
@@ -852,7 +884,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             // Each group has its share of what is left of the orbit time; within it the search
             // starts again from a new greedy start whenever its best has not improved for a while.
             const double ora = trascorsi(da);
-            const double fineFase = ora + (richiesta.secondi * quota - ora) / static_cast<double>(gruppi.size() - k);
+            const double fineFase =
+                ora + (richiesta.secondi * quota - ora) / static_cast<double>(gruppi.size() - k);
             const double pazienza = std::max(1.0, 0.25 * (fineFase - ora));
             CoperturaOrbite orbite(v, t, m, gruppi[k], richiesta.seme + k + 1);
             orbite.Avido();

@@ -4,7 +4,7 @@
 // by side (one thread each when the machine has two cores):
 // - over single columns: a weighted local search that drops a column whenever every case is
 //   covered and moves one number of one column at a time to cover again what it covered;
-// - over systems made of whole orbits of a few cyclic permutations of the numbers (a small
+// - over systems made of whole orbits of a few permutation groups of the numbers (a small
 //   covering problem over orbits), then over single columns from the best system found.
 // The best system found is kept; the work stops at the time limit, at the wanted size, at the
 // lower bound, or when asked to.

@@ -39,7 +39,9 @@ TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
         // Every number played is in some column whenever the columns have room for them all.
         std::set<int> usati;
         for (const auto& col : r.colonne) usati.insert(col.begin(), col.end());
-        if (static_cast<int>(r.colonne.size()) * 6 >= c.v) EXPECT_EQ(static_cast<int>(usati.size()), c.v);
+        if (static_cast<int>(r.colonne.size()) * 6 >= c.v) {
+            EXPECT_EQ(static_cast<int>(usati.size()), c.v);
+        }
         for (const auto& col : r.colonne) {
             ASSERT_EQ(col.size(), 6u);
             EXPECT_TRUE(std::is_sorted(col.begin(), col.end()));
@@ -64,7 +66,9 @@ TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
     long ultima = 0;
     const RisultatoOttimizza fermato = Ottimizza(Richiesta(16, 4, 4, 60), [&](double quota, long migliore) {
         EXPECT_GE(quota, 0);
-        if (ultima > 0) EXPECT_LE(migliore, ultima);
+        if (ultima > 0) {
+            EXPECT_LE(migliore, ultima);
+        }
         if (migliore > 0) ultima = migliore;
         return ++avvisi < 4;
     });
