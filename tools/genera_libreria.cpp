@@ -38,11 +38,13 @@ struct Libreria {
         // numbers for the player: it is left out.
         if (tabella->V() != n) {
             nomi.erase(*nome);
-            std::printf("%s: usa %d numeri su %d, lasciato (%s)\n", nome->c_str(), tabella->V(), n, origine.c_str());
+            std::printf("%s: usa %d numeri su %d, lasciato (%s)\n", nome->c_str(), tabella->V(), n,
+                        origine.c_str());
             return;
         }
         const CommentiSistema commenti = CommentiGaranzia(*tabella, origine);
-        const EsitoLibreria esito = SalvaMatriceInLibreria(cartella, *nome, MatriceDalleColonne(colonne, numeri, commenti));
+        const EsitoLibreria esito =
+            SalvaMatriceInLibreria(cartella, *nome, MatriceDalleColonne(colonne, numeri, commenti));
         if (esito != EsitoLibreria::Ok) {
             std::fprintf(stderr, "%s: %s\n", nome->c_str(), MessaggioLibreria(esito, *nome).c_str());
             std::exit(1);
@@ -91,15 +93,15 @@ int main(int argc, char** argv) {
         int v, t, m;
         long misura;
     };
-    // The sizes searched for: the best known coverings and lottery designs (or the greedy sizes
-    // where nothing better is published); what the search finds within its time is shipped.
+    // The sizes searched for: the best known coverings; the lottery systems "t se 6" are searched
+    // for the whole time (0: down to the lower bound). What the search finds is shipped.
     const Obiettivo obiettivi[] = {
-        {10, 3, 6, 2},   {11, 3, 6, 2},   {12, 3, 6, 2},   {13, 3, 6, 2},   {14, 3, 6, 4},   {15, 3, 6, 4},
-        {16, 3, 6, 5},   {17, 3, 6, 6},   {18, 3, 6, 10},  {19, 3, 6, 12},  {20, 3, 6, 14},  {9, 4, 6, 3},
-        {10, 4, 6, 3},   {11, 4, 6, 5},   {12, 4, 6, 6},   {13, 4, 6, 12},  {14, 4, 6, 18},  {15, 4, 6, 23},
-        {16, 4, 6, 31},  {17, 4, 6, 43},  {18, 4, 6, 42},  {19, 4, 6, 71},  {20, 4, 6, 90},  {8, 5, 6, 4},
-        {9, 5, 6, 9},    {10, 5, 6, 15},  {11, 5, 6, 26},  {12, 5, 6, 46},  {13, 5, 6, 78},  {14, 5, 6, 125},
-        {15, 5, 6, 180}, {16, 5, 6, 281}, {17, 5, 6, 391}, {9, 3, 3, 7},    {10, 3, 3, 10},  {11, 3, 3, 11},
+        {10, 3, 6, 0},   {11, 3, 6, 0},   {12, 3, 6, 0},   {13, 3, 6, 0},   {14, 3, 6, 0},   {15, 3, 6, 0},
+        {16, 3, 6, 0},   {17, 3, 6, 0},   {18, 3, 6, 0},   {19, 3, 6, 0},   {20, 3, 6, 0},   {9, 4, 6, 0},
+        {10, 4, 6, 0},   {11, 4, 6, 0},   {12, 4, 6, 0},   {13, 4, 6, 0},   {14, 4, 6, 0},   {15, 4, 6, 0},
+        {16, 4, 6, 0},   {17, 4, 6, 0},   {18, 4, 6, 0},   {19, 4, 6, 0},   {20, 4, 6, 0},   {8, 5, 6, 0},
+        {9, 5, 6, 0},    {10, 5, 6, 0},   {11, 5, 6, 0},   {12, 5, 6, 0},   {13, 5, 6, 0},   {14, 5, 6, 0},
+        {15, 5, 6, 0},   {16, 5, 6, 0},   {17, 5, 6, 0},   {9, 3, 3, 7},    {10, 3, 3, 10},  {11, 3, 3, 11},
         {12, 3, 3, 15},  {13, 3, 3, 21},  {14, 3, 3, 25},  {15, 3, 3, 31},  {16, 3, 3, 38},  {17, 3, 3, 44},
         {18, 3, 3, 48},  {19, 3, 3, 60},  {20, 3, 3, 71},  {9, 4, 4, 12},   {10, 4, 4, 20},  {11, 4, 4, 32},
         {12, 4, 4, 41},  {13, 4, 4, 66},  {14, 4, 4, 80},  {15, 4, 4, 117}, {16, 4, 4, 152}, {17, 4, 4, 188},
