@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "common/combinazioni.h"
+#include "common/sistema_corrente.h"
 
 namespace numerello {
 
@@ -167,49 +168,62 @@ class Ricerca {
         uint64_t minimo = UINT64_MAX;
         const long costoAttuale = Costo();
         const bool diretto = m_ == t_;
+        // The trades that cover the case: one number of a column holding t - 1 of its numbers
+        // for one of the case's.
+        candidate_.clear();
         for (size_t i = 0; i < colonne_.size(); ++i) {
             const Maschera b = colonne_[i];
             if (std::popcount(b & s) != t_ - 1) continue;
-            for (Maschera fuori = b & ~s; fuori; fuori &= fuori - 1) {
-                const Maschera q = fuori & -fuori;
-                for (Maschera dentro = s & ~b; dentro; dentro &= dentro - 1) {
-                    const Maschera p = dentro & -dentro;
-                    const Maschera nuova = (b & ~q) | p;
-                    uint64_t dopo;
-                    bool meglio;
-                    if (diretto) {
-                        // Only the t-sets through q (lost when this column alone held
-                        // them) and those through p (gained when none held them) change.
-                        int64_t pesi = 0, casi = 0;
-                        PerCombinazioni(b & ~q, t_ - 1, [&](Maschera r) {
-                            const uint32_t rq = Rango(r | q), rp = Rango(r | p);
-                            if (conteggioT_[rq] == 1) {
-                                pesi += peso_[rq];
-                                ++casi;
-                            }
-                            if (conteggioT_[rp] == 0) {
-                                pesi -= peso_[rp];
-                                --casi;
-                            }
-                        });
-                        dopo = static_cast<uint64_t>(static_cast<int64_t>(costoPesato_) + pesi);
-                        meglio = casi < 0;
-                    } else {
-                        const Maschera vecchia = colonne_[i];
-                        Sposta(i, nuova);
-                        dopo = costoPesato_;
-                        meglio = Costo() < costoAttuale;
-                        Sposta(i, vecchia);
+            for (Maschera fuori = b & ~s; fuori; fuori &= fuori - 1)
+                for (Maschera dentro = s & ~b; dentro; dentro &= dentro - 1)
+                    candidate_.push_back(
+                        {static_cast<uint32_t>(i), (b & ~(fuori & -fuori)) | (dentro & -dentro)});
+        }
+        // When m > t a trade is tried by making and undoing it, a pass over the m-sets through
+        // the t-sets it changes; on many numbers only a random sample of the trades is tried.
+        size_t prove = candidate_.size();
+        if (!diretto) {
+            const uint64_t perMossa = 4 * uint64_t{C(kDimensione - 1, t_ - 1)} * C(v_ - t_, m_ - t_);
+            prove = std::min(prove, static_cast<size_t>(std::max<uint64_t>(4, 4000000 / perMossa)));
+            for (size_t k = 0; k < prove; ++k)
+                std::swap(candidate_[k], candidate_[k + caso_() % (candidate_.size() - k)]);
+        }
+        for (size_t k = 0; k < prove; ++k) {
+            const size_t i = candidate_[k].i;
+            const Maschera b = colonne_[i], nuova = candidate_[k].nuova;
+            uint64_t dopo;
+            bool meglio;
+            if (diretto) {
+                // Only the t-sets through q (lost when this column alone held them) and those
+                // through p (gained when none held them) change.
+                const Maschera q = b & ~nuova, p = nuova & ~b;
+                int64_t pesi = 0, casi = 0;
+                PerCombinazioni(b & ~q, t_ - 1, [&](Maschera r) {
+                    const uint32_t rq = Rango(r | q), rp = Rango(r | p);
+                    if (conteggioT_[rq] == 1) {
+                        pesi += peso_[rq];
+                        ++casi;
                     }
-                    const int entrato = std::countr_zero(nuova & ~colonne_[i]);
-                    if (tabu_[i * 64 + static_cast<size_t>(entrato)] > passi_ && !meglio) continue;
-                    if (dopo < minimo) {
-                        minimo = dopo;
-                        mosse_.clear();
+                    if (conteggioT_[rp] == 0) {
+                        pesi -= peso_[rp];
+                        --casi;
                     }
-                    if (dopo == minimo) mosse_.push_back({static_cast<uint32_t>(i), nuova});
-                }
+                });
+                dopo = static_cast<uint64_t>(static_cast<int64_t>(costoPesato_) + pesi);
+                meglio = casi < 0;
+            } else {
+                Sposta(i, nuova);
+                dopo = costoPesato_;
+                meglio = Costo() < costoAttuale;
+                Sposta(i, b);
             }
+            const int entrato = std::countr_zero(nuova & ~b);
+            if (tabu_[i * 64 + static_cast<size_t>(entrato)] > passi_ && !meglio) continue;
+            if (dopo < minimo) {
+                minimo = dopo;
+                mosse_.clear();
+            }
+            if (dopo == minimo) mosse_.push_back(candidate_[k]);
         }
         if (mosse_.empty()) {
             // No column is one trade away: one is drawn and traded until it covers the case.
@@ -258,10 +272,16 @@ class Ricerca {
     }
 
     // Drops the column whose loss leaves least weight uncovered (ties at random).
+    // Trying a column out costs a pass over the m-sets through its t-sets; when trying them all
+    // would cost more than a few million steps, a random sample of them is tried.
     void TogliMigliore() {
         uint64_t minimo = UINT64_MAX;
         std::vector<size_t> migliori;
-        for (size_t i = 0; i < colonne_.size(); ++i) {
+        const uint64_t perColonna = uint64_t{C(kDimensione, t_)} * C(v_ - t_, m_ - t_);
+        const size_t prove = static_cast<size_t>(std::max<uint64_t>(8, 4000000 / perColonna));
+        const bool tutte = colonne_.size() <= prove;
+        for (size_t k = 0; k < (tutte ? colonne_.size() : prove); ++k) {
+            const size_t i = tutte ? k : caso_() % colonne_.size();
             const uint64_t prima = costoPesato_;
             PerSottoinsiemi(colonne_[i], [&](Maschera s) { LasciaT(s); });
             const uint64_t danno = costoPesato_ - prima;
@@ -407,7 +427,7 @@ class Ricerca {
     uint64_t costoPesato_ = 0;
     std::vector<long> tabu_;  // tabu_[i * 64 + p]: from this step on p may come back into column i
     long passi_ = 0;
-    std::vector<Mossa> mosse_;
+    std::vector<Mossa> mosse_, candidate_;
 };
 
 // The same question among systems made of whole orbits of a permutation group. Both the cases
@@ -664,6 +684,10 @@ std::string ProblemaOttimizza(const RichiestaOttimizza& r) {
     if (r.v > kMassimoNumeri)
         return "OTTIMIZZA LAVORA SU AL MASSIMO " + std::to_string(kMassimoNumeri) + " NUMERI";
     if (!(r.secondi > 0)) return "IL TEMPO DEVE ESSERE DI ALMENO UN SECONDO";
+    // No system of this guarantee would fit the store of developed columns (nor be played).
+    if (LimiteInferiore(r.v, r.t, r.m) > kRigheColonneSviluppate)
+        return "NESSUN SISTEMA CON QUESTA GARANZIA STA IN " + std::to_string(kRigheColonneSviluppate) +
+               " COLONNE";
     return "";
 }
 
@@ -836,7 +860,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     // The weighted search from a covering: each time every case is covered the system is
     // offered as the best, and its weakest column dropped.
     const auto cerca = [&](Ricerca& ricerca, const Tempo& da, double fineFase, bool prima) {
-        const long ogni = m > t ? 15 : 63;
+        // With m > t one step can be slow on many numbers: then the time is looked at every step.
+        const long ogni = m > t ? 0 : 63;
         for (long passo = 1;; ++passo) {
             if (ricerca.Costo() == 0) {
                 proponi(ricerca.Blocchi());

@@ -88,6 +88,7 @@ TEST(Ottimizza, RichiesteImpossibiliELimiti) {
                                            {Richiesta(5, 3, 3), "SERVONO ALMENO 6 NUMERI"},
                                            {Richiesta(41, 3, 6), "OTTIMIZZA LAVORA SU AL MASSIMO 40 NUMERI"},
                                            {Richiesta(10, 3, 6, 0), "IL TEMPO DEVE ESSERE DI ALMENO UN SECONDO"},
+                                           {Richiesta(40, 5, 5), "NESSUN SISTEMA CON QUESTA GARANZIA STA IN 30000 COLONNE"},
                                            {Richiesta(40, 3, 6), ""}})
         EXPECT_EQ(ProblemaOttimizza(c.r), c.problema);
     // Schonheim bounds of the published tables, and the bound by counting for "t se 6".
