@@ -24,7 +24,7 @@ struct RichiestaOttimizza {
     double secondi = 60;      // time limit
     bool tempoProcessore = false;  // the limit in processor time of each search thread, not on the clock
     long obiettivo = 0;       // stop as soon as a system of this many columns is found (0: none)
-    uint64_t seme = 1;        // the same seed gives the same search
+    uint64_t seme = 1;        // seed of the random choices (two threads may still vary with timing)
 };
 
 struct RisultatoOttimizza {
