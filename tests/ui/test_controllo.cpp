@@ -14,17 +14,11 @@
 #include "supporto/ambiente_prova.h"
 
 using namespace numerello;
+using prova::Figlio;
 using prova::AmbienteProva;
 using prova::E;
 
 namespace {
-
-template <typename T>
-T* Figlio(QWidget& w, const QString& nome) {
-    auto* f = w.findChild<T*>(nome);
-    if (!f) qFatal("manca %s", qPrintable(nome));
-    return f;
-}
 
 void Premi(QWidget& w, const char* nome) {
     QTest::mouseClick(Figlio<QPushButton>(w, QString::fromLatin1(nome)), Qt::LeftButton);

@@ -14,15 +14,9 @@
 #include "supporto/ambiente_prova.h"
 
 using namespace numerello;
+using prova::Figlio;
 
 namespace {
-
-template <typename T>
-T* Figlio(QWidget& w, const char* nome) {
-    auto* f = w.findChild<T*>(QString::fromLatin1(nome));
-    if (!f) qFatal("manca %s", nome);
-    return f;
-}
 
 // Notes what the hand-over slots hold at the moment each window is opened.
 class NavigatoreCurioso : public NavigatoreRegistrato {

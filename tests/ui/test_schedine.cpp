@@ -9,15 +9,9 @@
 #include "supporto/ambiente_prova.h"
 
 using namespace numerello;
+using prova::Figlio;
 
 namespace {
-
-template <typename T>
-T* Figlio(QWidget& w, const char* nome) {
-    auto* f = w.findChild<T*>(QString::fromLatin1(nome));
-    if (!f) qFatal("manca %s", nome);
-    return f;
-}
 
 QStringList Caselle(Schedine& s) {
     QStringList t;

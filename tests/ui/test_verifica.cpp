@@ -15,18 +15,12 @@
 #include "systems/ui/verifica.h"
 
 using namespace numerello;
+using prova::Figlio;
 
 namespace {
 
 void Sistema(prova::AmbienteProva& a, const ColonneSistema& colonne, long quantita) {
     a.stato.SistemaCorrente = SistemaDalleColonne(colonne, quantita, {});
-}
-
-template <class T>
-T* Figlio(QWidget& w, const char* nome) {
-    auto* f = w.findChild<T*>(QString::fromLatin1(nome));
-    if (!f) qFatal("manca %s", nome);
-    return f;
 }
 
 QString Cella(Verifica& v, int vincenti, int colonna) {

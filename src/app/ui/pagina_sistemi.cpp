@@ -1,16 +1,13 @@
 #include "app/ui/pagina_sistemi.h"
 
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
 
 namespace {
 QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* genitore) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    b->setFont(CarattereSans(12, true));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+    return NuovoPulsante(testo, nome, genitore, 12);
 }
 }  // namespace
 

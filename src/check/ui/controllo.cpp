@@ -4,6 +4,7 @@
 
 #include "check/controllo_vincite.h"
 #include "check/ui/riquadro_conteggio.h"
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -11,12 +12,7 @@ namespace numerello {
 namespace {
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, int x, QWidget* genitore) {
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(nome);
-    p->setFont(CarattereSans(8.25, true));
-    p->setAutoDefault(false);
-    PosizionaTwips(p, x, 4560, 1185, 450);
-    return p;
+    return NuovoPulsante(testo, nome, genitore, 8.25, x, 4560, 1185, 450, InvioPulsante::Ignora);
 }
 
 QLabel* Intestazione(const QString& testo, int x, QWidget* genitore) {
@@ -35,10 +31,7 @@ Controllo::Controllo(Contesto& contesto, Navigatore& navigatore, QWidget* parent
       contesto_(contesto),
       lista_(new QListWidget(this)) {
     (void)navigatore;
-    setObjectName(QStringLiteral("Controllo"));
-    setWindowTitle(QStringLiteral("Numerello"));
-    setModal(true);
-    setFixedSize(DimensioneTwips(5175, 5130));
+    PreparaFinestra(this, QStringLiteral("Controllo"), 5175, 5130);
 
     static const char* const nomi[5] = {"Label3", "Label4", "Label5", "Label16", "Label15"};
     for (int i = 0; i < 5; ++i)

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "common/ui/pulsante_animato.h"
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -54,10 +55,7 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
       barra_(new QScrollBar(Qt::Horizontal)),
       data_(new QLabel) {
     RegistraImmagini();
-    setObjectName(QStringLiteral("Presenti"));
-    setWindowTitle(QStringLiteral("Numerello"));
-    setModal(true);
-    setFixedSize(DimensioneTwips(9510, 6765));
+    PreparaFinestra(this, QStringLiteral("Presenti"), 9510, 6765);
     setStyleSheet(QString::fromLatin1(kStile));
 
     intestazione_->setObjectName(QStringLiteral("Label22"));
@@ -79,12 +77,7 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     PosizionaTwips(numeri_, 5880, 720, 3480, 1560);
 
     auto pulsante = [this](const QString& testo, const QString& nome, int x, int y, int l, int a) {
-        auto* b = new QPushButton(testo, this);
-        b->setObjectName(nome);
-        b->setFont(CarattereSans(9, true));
-        b->setCursor(Qt::PointingHandCursor);
-        PosizionaTwips(b, x, y, l, a);
-        return b;
+        return NuovoPulsante(testo, nome, this, 9, x, y, l, a);
     };
     auto* sistema = pulsante(QStringLiteral("SISTEMA"), QStringLiteral("CommandButton1"), 5880, 2400, 2160, 450);
     stampa_->setObjectName(QStringLiteral("CheckBox1"));

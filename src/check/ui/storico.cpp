@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "check/ui/riquadro_conteggio.h"
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -14,12 +15,7 @@ namespace {
 constexpr int kColonna = 8760, kLarghezzaColonna = 3720;
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, int x, int y, QWidget* genitore) {
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(nome);
-    p->setFont(CarattereSans(8.25, true));
-    p->setAutoDefault(false);
-    PosizionaTwips(p, x, y, 1800, 450);
-    return p;
+    return NuovoPulsante(testo, nome, genitore, 8.25, x, y, 1800, 450, InvioPulsante::Ignora);
 }
 
 QLabel* Titolo(const QString& testo, const QString& nome, int x, int y, int larghezza, QWidget* genitore) {
@@ -39,10 +35,7 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
       tabella_(new Griglia(this)),
       maggiori_(new QListWidget(this)) {
     (void)navigatore;
-    setObjectName(QStringLiteral("Storico"));
-    setWindowTitle(QStringLiteral("Numerello - Storico del sistema"));
-    setModal(true);
-    setFixedSize(DimensioneTwips(12600, 7560));
+    PreparaFinestra(this, QStringLiteral("Storico"), 12600, 7560, QStringLiteral("Numerello - Storico del sistema"));
     const auto& cartella = contesto_.stato.cartellaProgramma;
 
     // Every draw of the range, newest first as the bars go.

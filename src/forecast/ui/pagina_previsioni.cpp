@@ -1,6 +1,7 @@
 #include "forecast/ui/pagina_previsioni.h"
 
 #include "common/testo_numeri.h"
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 #include "forecast/elenco_sistemi.h"
 #include "forecast/previsione.h"
@@ -19,11 +20,7 @@ QLabel* Intestazione(const QString& testo, const QString& nome, int x, int y, QW
 }
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, int x, int y, int w, int h, QWidget* genitore) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    b->setFont(CarattereSans(9, true));
-    PosizionaTwips(b, x, y, w, h);
-    return b;
+    return NuovoPulsante(testo, nome, genitore, 9, x, y, w, h);
 }
 }  // namespace
 

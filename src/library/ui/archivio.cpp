@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 #include "library/ui/editor_testo.h"
 
@@ -44,12 +45,7 @@ QPushButton[vuoto="true"] { background: #1d4680; border: 1px dashed #3d659f; }
 )";
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* genitore, int x, int y, int l, int a) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    b->setFont(CarattereSans(8.5, true));
-    b->setCursor(Qt::PointingHandCursor);
-    PosizionaTwips(b, x, y, l, a);
-    return b;
+    return NuovoPulsante(testo, nome, genitore, 8.5, x, y, l, a);
 }
 
 QLabel* Titolo(const QString& testo, QWidget* genitore, int x, int y, int l, int a) {
@@ -84,10 +80,7 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
       schede_(new QTabWidget(this)),
       lista1_(nullptr),
       lista2_(nullptr) {
-    setObjectName(QStringLiteral("Archivio"));
-    setWindowTitle(QStringLiteral("Numerello"));
-    setModal(true);
-    setFixedSize(DimensioneTwips(7275, 6390));
+    PreparaFinestra(this, QStringLiteral("Archivio"), 7275, 6390);
     setStyleSheet(QString::fromLatin1(kStile));
     schede_->setObjectName(QStringLiteral("SSTab1"));
     PosizionaTwips(schede_, 60, 60, 7155, 6270);

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "common/testo_numeri.h"
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -31,10 +32,7 @@ QString Stile() {
 }
 
 QGroupBox* Cornice(const QString& titolo, int x, int y, int w, int h, QWidget* genitore) {
-    auto* c = new QGroupBox(titolo, genitore);
-    c->setFont(CarattereSans(8.25, true));
-    PosizionaTwips(c, x, y, w, h);
-    return c;
+    return NuovaCornice(titolo, QString(), genitore, 8.25, x, y, w, h);
 }
 
 QLineEdit* CasellaIn(QGroupBox* cornice, const QString& nome) {
@@ -47,13 +45,7 @@ QLineEdit* CasellaIn(QGroupBox* cornice, const QString& nome) {
 }
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, int x, int y, int w, int h, QWidget* genitore) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    b->setFont(CarattereSans(9, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    PosizionaTwips(b, x, y, w, h);
-    return b;
+    return NuovoPulsante(testo, nome, genitore, 9, x, y, w, h, InvioPulsante::Ignora);
 }
 }  // namespace
 
@@ -62,10 +54,7 @@ Schedine::Schedine(Contesto& contesto, Navigatore& navigatore, ColonneGriglia co
       contesto_(contesto),
       colonne_(std::move(colonne)) {
     (void)navigatore;  // the slip window opens no other window
-    setObjectName(QStringLiteral("Schedine"));
-    setWindowTitle(QStringLiteral("Numerello"));
-    setModal(true);
-    setFixedSize(DimensioneTwips(kLarghezza, kAltezza));
+    PreparaFinestra(this, QStringLiteral("Schedine"), kLarghezza, kAltezza);
     setStyleSheet(Stile());
 
     auto* titolo = new QLabel(QStringLiteral("OPZIONI STAMPA"), this);

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "common/ui/controlli_twips.h"
 #include "common/ui/griglia.h"
 #include "common/ui/twips_qt.h"
 
@@ -14,12 +15,7 @@ constexpr int kColonnaX = 5040;
 constexpr int kColonnaL = 4200;
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, int x, int y, QWidget* genitore) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    b->setFont(CarattereSans(10, true));
-    b->setCursor(Qt::PointingHandCursor);
-    PosizionaTwips(b, x, y, 2040, 540);
-    return b;
+    return NuovoPulsante(testo, nome, genitore, 10, x, y, 2040, 540);
 }
 
 QLabel* EtichettaLimite(const QString& nome, int y, QWidget* genitore) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "common/testo_numeri.h"
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 #include "systems/ui/controlli_sistemi.h"
 #include "systems/numeri_sistema.h"
@@ -16,13 +17,7 @@ namespace numerello {
 namespace {
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* genitore, int x, int y, int l, int a) {
-    auto* b = new QPushButton(testo, genitore);
-    b->setObjectName(nome);
-    PosizionaTwips(b, x, y, l, a);
-    b->setFont(CarattereSans(8.25, true));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setAutoDefault(false);
-    return b;
+    return NuovoPulsante(testo, nome, genitore, 8.25, x, y, l, a, InvioPulsante::Ignora);
 }
 
 // The title picture: the window's name over a blue band.
@@ -56,10 +51,7 @@ protected:
 
 Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     : FinestraSoloEsci(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), ctx_(contesto), nav_(navigatore) {
-    setObjectName(QStringLiteral("Sistemi"));
-    setWindowTitle(QStringLiteral("Numerello"));
-    setModal(true);
-    setFixedSize(DimensioneTwips(9510, 6825));
+    PreparaFinestra(this, QStringLiteral("Sistemi"), 9510, 6825);
     setFont(CarattereSans(8.25));
     setAutoFillBackground(true);
     QPalette sfondo = palette();

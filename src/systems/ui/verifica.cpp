@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia_libreria.h"
@@ -32,10 +33,7 @@ QSpinBox* Casella(QWidget* genitore, const char* nome, int minimo, int massimo, 
 }
 
 QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo) {
-    auto* p = new QPushButton(testo, genitore);
-    p->setObjectName(QString::fromLatin1(nome));
-    p->setCursor(Qt::PointingHandCursor);
-    p->setFont(CarattereSans(9, true));
+    auto* p = NuovoPulsante(testo, QString::fromLatin1(nome), genitore, 9);
     p->setMinimumHeight(28);
     return p;
 }

@@ -2,6 +2,7 @@
 // Everything a window test needs: a program folder in a temporary directory, scripted dialogs,
 // a recording printer, recording players and the animation driver.
 #include <QTemporaryDir>
+#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -39,5 +40,13 @@ public:
     NavigatoreRegistrato navigatore;
     AmbienteFinestra ambiente;
 };
+
+// The child control of a window with this object name; a missing one stops the test.
+template <typename T>
+T* Figlio(QWidget& finestra, const QString& nome) {
+    auto* f = finestra.findChild<T*>(nome);
+    if (!f) qFatal("manca %s", qPrintable(nome));
+    return f;
+}
 
 }  // namespace numerello::prova
