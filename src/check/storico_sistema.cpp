@@ -202,6 +202,10 @@ std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
     righe.push_back("");
 
     righe.push_back("ESTRAZIONI CON VINCITE");
+    if (r.EstrazioniVincenti() == 0) {
+        righe.push_back("  nessuna");
+        return righe;
+    }
     righe.push_back(Sinistra("  N.    DATA       ESTRAZIONE", 41) + kIntestazioneConteggi);
     for (const auto& e : r.estrazioni) {
         if (!e.conteggi.Vincente()) continue;

@@ -152,6 +152,12 @@ TEST(StoricoSistema, RapportoECopia) {
               "4257\t12DIC2026\t10 20 30 40 50 77\t60\t1\t0\t0\t1\t0\r\n"
               "4256\t10DIC2026\t01 02 04 05 06 07\t08\t0\t0\t0\t0\t0\r\n");
 
+    // Draws but no win: both lists say "nessuna" instead of a heading over nothing.
+    const auto senza = RigheStorico(StoricoSistema(s, {estrazioni[1]}));
+    ASSERT_GE(senza.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(senza.end() - 4, senza.end()),
+              (std::vector<std::string>{"  nessuna", "", "ESTRAZIONI CON VINCITE", "  nessuna"}));
+
     // No draw at all: the report says so and stops.
     EXPECT_EQ(RigheStorico(StoricoSistema(s, {})).back(), "Estrazioni esaminate : 0");
 }
