@@ -948,7 +948,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         cerca(daCapo, da, richiesta.secondi, prima);
     };
     if (!fermo) {
-        if (!gruppi.empty() && std::thread::hardware_concurrency() >= 2) {
+        const bool dueFili = richiesta.fili != 1 && std::thread::hardware_concurrency() >= 2;
+        if (!gruppi.empty() && dueFili) {
             std::thread altro([&] { seconda(false); });
             cerca(ricerca, mio, richiesta.secondi, true);
             fermo = true;

@@ -25,6 +25,7 @@ struct RichiestaOttimizza {
     bool tempoProcessore = false;  // the limit in processor time of each search thread, not on the clock
     long obiettivo = 0;       // stop as soon as a system of this many columns is found (0: none)
     uint64_t seme = 1;        // seed of the random choices (two threads may still vary with timing)
+    int fili = 0;             // search threads: 1, or 0 for two when the machine has two cores
 };
 
 struct RisultatoOttimizza {

@@ -31,22 +31,28 @@ TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
                                            {9, 3, 5, 2}, {7, 5, 5, 6}, {6, 6, 6, 1},
                                            // best known, reached through the systems of orbits
                                            {16, 4, 4, 152}}) {
-        SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m));
-        const RisultatoOttimizza r = Ottimizza(Richiesta(c.v, c.t, c.m, 30, c.misura));
-        EXPECT_EQ(static_cast<long>(r.colonne.size()), c.misura);
-        EXPECT_TRUE(r.Verificato(c.t, c.m));
-        EXPECT_LE(r.limiteInferiore, c.misura);
-        // Every number played is in some column whenever the columns have room for them all.
-        std::set<int> usati;
-        for (const auto& col : r.colonne) usati.insert(col.begin(), col.end());
-        if (static_cast<int>(r.colonne.size()) * 6 >= c.v) {
-            EXPECT_EQ(static_cast<int>(usati.size()), c.v);
-        }
-        for (const auto& col : r.colonne) {
-            ASSERT_EQ(col.size(), 6u);
-            EXPECT_TRUE(std::is_sorted(col.begin(), col.end()));
-            EXPECT_GE(col.front(), 1);
-            EXPECT_LE(col.back(), c.v);
+        // Two search threads side by side, and the single thread of a one-core machine.
+        for (int fili : {0, 1}) {
+            SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m) +
+                         ", fili " + std::to_string(fili));
+            RichiestaOttimizza richiesta = Richiesta(c.v, c.t, c.m, 30, c.misura);
+            richiesta.fili = fili;
+            const RisultatoOttimizza r = Ottimizza(richiesta);
+            EXPECT_EQ(static_cast<long>(r.colonne.size()), c.misura);
+            EXPECT_TRUE(r.Verificato(c.t, c.m));
+            EXPECT_LE(r.limiteInferiore, c.misura);
+            // Every number played is in some column whenever the columns have room for them all.
+            std::set<int> usati;
+            for (const auto& col : r.colonne) usati.insert(col.begin(), col.end());
+            if (static_cast<int>(r.colonne.size()) * 6 >= c.v) {
+                EXPECT_EQ(static_cast<int>(usati.size()), c.v);
+            }
+            for (const auto& col : r.colonne) {
+                ASSERT_EQ(col.size(), 6u);
+                EXPECT_TRUE(std::is_sorted(col.begin(), col.end()));
+                EXPECT_GE(col.front(), 1);
+                EXPECT_LE(col.back(), c.v);
+            }
         }
     }
 }
