@@ -130,28 +130,37 @@ class Ricerca {
     // covers most of the cases still uncovered. A column's gain is computed again only when
     // it comes to the top, since gains only fall. Returns false when `continua` says stop.
     bool AvidoCompleto(const std::function<bool()>& continua) {
+        if (m_ > t_) ContaSovrainsiemi();
+        const auto guadagno = [&](Maschera b) { return m_ > t_ ? GuadagnoDaiSottoinsiemi(b) : Guadagno(b); };
         std::vector<Maschera> possibili;
         PerCombinazioni(tutti_, kDimensione, [&](Maschera b) { possibili.push_back(b); });
         std::vector<std::pair<uint64_t, uint32_t>> coda;  // (gain << 20 | chance, column)
         coda.reserve(possibili.size());
+        const auto ferma = [&] {
+            sopra_.clear();
+            return false;
+        };
         for (uint32_t i = 0; i < possibili.size(); ++i) {
-            if ((i & 1023) == 0 && !continua()) return false;
-            coda.emplace_back(Guadagno(possibili[i]) << 20 | (caso_() & 0xFFFFF), i);
+            if ((i & 1023) == 0 && !continua()) return ferma();
+            coda.emplace_back(guadagno(possibili[i]) << 20 | (caso_() & 0xFFFFF), i);
         }
         std::make_heap(coda.begin(), coda.end());
+        uint32_t prove = 0;
         while (Costo() > 0 && !coda.empty()) {
+            if ((++prove & 1023) == 0 && !continua()) return ferma();
             std::pop_heap(coda.begin(), coda.end());
             auto [chiave, i] = coda.back();
             coda.pop_back();
-            const uint64_t g = Guadagno(possibili[i]);
+            const uint64_t g = guadagno(possibili[i]);
             if (g == 0) continue;
             if (coda.empty() || g >= coda.front().first >> 20) {
-                Aggiungi(possibili[i]);
+                AggiungiContando(possibili[i]);
                 continue;
             }
             coda.emplace_back(g << 20 | (chiave & 0xFFFFF), i);
             std::push_heap(coda.begin(), coda.end());
         }
+        sopra_.clear();
         return true;
     }
 
@@ -305,18 +314,65 @@ class Ricerca {
         Maschera nuova;
     };
 
-    // Uncovered cases that column b would cover.
-    uint64_t Guadagno(Maschera b) const {
-        uint64_t g = 0;
+    // For the greedy start when m > t: sopra_[k - t][K] is how many uncovered cases hold the
+    // set K of k numbers, for t <= k <= min(m, 6). A case meeting a column in x numbers is
+    // covered when x >= t, and [x >= t] = sum over k of (-1)^(k - t) C(k - 1, t - 1) C(x, k);
+    // so a column's gain is that sum over its own subsets of t..6 numbers: at most 42 lookups,
+    // where counting the cases it meets one by one takes up to thousands.
+    void ContaSovrainsiemi() {
+        const int alto = std::min(m_, kDimensione);
+        sopra_.assign(static_cast<size_t>(alto - t_ + 1), {});
+        for (int k = t_; k <= alto; ++k) sopra_[static_cast<size_t>(k - t_)].assign(C(v_, k), 0);
+        for (uint32_t q : scoperti_) ContaCaso(Insieme(q, m_), 1);
+    }
+    void ContaCaso(Maschera caso, int32_t segno) {
+        for (int k = t_; k < t_ + static_cast<int>(sopra_.size()); ++k) {
+            auto& n = sopra_[static_cast<size_t>(k - t_)];
+            PerCombinazioni(caso, k, [&](Maschera x) { n[Rango(x)] += segno; });
+        }
+    }
+    uint64_t GuadagnoDaiSottoinsiemi(Maschera b) const {
+        int64_t g = 0;
+        for (int k = t_; k < t_ + static_cast<int>(sopra_.size()); ++k) {
+            const auto& n = sopra_[static_cast<size_t>(k - t_)];
+            int64_t somma = 0;
+            PerCombinazioni(b, k, [&](Maschera x) { somma += n[Rango(x)]; });
+            const int64_t coefficiente = static_cast<int64_t>(C(k - 1, t_ - 1));
+            g += (k - t_) % 2 == 0 ? coefficiente * somma : -coefficiente * somma;
+        }
+        return static_cast<uint64_t>(g);
+    }
+    // Adds a column and, when the counts are kept, takes the cases it covers out of them.
+    void AggiungiContando(Maschera b) {
+        if (sopra_.empty()) {
+            Aggiungi(b);
+            return;
+        }
+        std::vector<Maschera> coperti;
+        PerCasiIncontrati(b, [&](Maschera x, uint32_t r) {
+            if (posizione_[r] >= 0) coperti.push_back(x);
+        });
+        Aggiungi(b);
+        for (Maschera x : coperti) ContaCaso(x, -1);
+    }
+
+    // Every case that column b meets in t or more numbers, with its rank.
+    template <class F>
+    void PerCasiIncontrati(Maschera b, F&& f) const {
         for (int j = t_; j <= std::min(kDimensione, m_); ++j)
             PerCombinazioni(b, j, [&](Maschera dentro) {
                 if (j == m_) {
-                    g += posizione_[Rango(dentro)] >= 0;
+                    f(dentro, Rango(dentro));
                     return;
                 }
-                PerCombinazioni(tutti_ & ~b, m_ - j,
-                                [&](Maschera fuori) { g += posizione_[Rango(dentro | fuori)] >= 0; });
+                PerCombinazioni(tutti_ & ~b, m_ - j, [&](Maschera fuori) { f(dentro | fuori, Rango(dentro | fuori)); });
             });
+    }
+
+    // Uncovered cases that column b would cover.
+    uint64_t Guadagno(Maschera b) const {
+        uint64_t g = 0;
+        PerCasiIncontrati(b, [&](Maschera, uint32_t r) { g += posizione_[r] >= 0; });
         return g;
     }
 
@@ -428,6 +484,7 @@ class Ricerca {
     std::vector<long> tabu_;  // tabu_[i * 64 + p]: from this step on p may come back into column i
     long passi_ = 0;
     std::vector<Mossa> mosse_, candidate_;
+    std::vector<std::vector<int32_t>> sopra_;
 };
 
 // The same question among systems made of whole orbits of a permutation group. Both the cases
@@ -880,7 +937,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     const Tempo mio = partenza();
     Ricerca ricerca(v, t, m, richiesta.seme);
     const long long possibili = Combinazioni(v, kDimensione);
-    if (m > t ? possibili <= 40000 : possibili <= 250000)
+    if (possibili <= 250000)
         ricerca.AvidoCompleto([&] { return continua(mio, richiesta.secondi, true); });
     if (ricerca.Costo() > 0) ricerca.Avido();
     proponi(ricerca.Blocchi());

@@ -57,6 +57,22 @@ TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
     }
 }
 
+// The greedy start over every column, whose gains come from counts over each column's subsets
+// rather than case by case, is within 2% of the published greedy sizes of the lottery guarantees.
+TEST(Ottimizza, LaPartenzaAvidaEQuellaPubblicata) {
+    struct Caso {
+        int v, t, m;
+        long pubblicata;
+    };
+    for (const Caso& c : std::vector<Caso>{{20, 3, 6, 14}, {18, 4, 6, 56}, {16, 5, 6, 281}, {12, 4, 6, 6}}) {
+        SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m));
+        const long entro = c.pubblicata + c.pubblicata / 50;
+        const RisultatoOttimizza r = Ottimizza(Richiesta(c.v, c.t, c.m, 60, entro));
+        EXPECT_LE(r.iniziale, entro);
+        EXPECT_TRUE(r.Verificato(c.t, c.m));
+    }
+}
+
 TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
     // 4 se 4 on 16 numbers cannot reach its bound in a fraction of a second: the greedy start
     // or better comes back, still a true guarantee.
