@@ -13,6 +13,7 @@
 #include "library/nuova_matrice.h"
 #include "library/ui/archivio.h"
 #include "supporto/ambiente_prova.h"
+#include "systems/garanzia_libreria.h"
 
 using namespace numerello;
 using namespace numerello::prova;
@@ -205,6 +206,17 @@ private slots:
         for (const char* nome : {"CommandButton6", "CommandButton7", "CommandButton8", "CommandButton9"})
             Trova<QPushButton>(w, QString::fromLatin1(nome))->click();
         QCOMPARE(nav.chiamate, (std::vector<std::string>{"Controllo", "Schedine sistema", "Verifica", "Storico"}));
+
+        // OTTIMIZZA leaves a smaller current system: back here the list shows it, unprinted even
+        // with printing on.
+        stampa->click();
+        nav.mentreAperta = [&a](const std::string&) {
+            a.stato.SistemaCorrente = SistemaDalleColonne({{5, 9, 14, 22, 31, 40}}, 10, {});
+        };
+        Trova<QPushButton>(w, QStringLiteral("CommandButton8"))->click();
+        QCOMPARE(Righe(Trova<QListWidget>(w, QStringLiteral("List1"))).mid(0, 3),
+                 (QStringList{"", "", "        5    9   14   22   31   40"}));
+        QCOMPARE(a.stampante.documenti.size(), size_t{1});
     }
 
     void presentiInModoPrevisione() {

@@ -7,6 +7,7 @@
 #include "archive/archivio_estrazioni.h"
 #include "common/twips.h"
 #include "supporto/ambiente_prova.h"
+#include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
 
 using namespace numerello;
@@ -314,6 +315,25 @@ void TestSistemi::ControlloSchedineCopiaVerifica() {
     b.Grid1()->SelezionaBlocco(1, 1, 2, 2);
     b.finestra->Copia();
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5\t17\r5\t17"));
+
+    // OTTIMIZZA in the verification window leaves a smaller system as the current one: back here
+    // the grid, the list and the numbers show it, so that what follows works on it.
+    b.amb.navigatore.mentreAperta = [&b](const std::string&) {
+        b.amb.stato.SistemaCorrente =
+            SistemaDalleColonne({{5, 17, 23, 30, 41, 60}, {17, 23, 30, 41, 60, 70}}, 7, {"", "OTTIMIZZATO"});
+    };
+    b.Trova<QPushButton>(QStringLiteral("CommandButtonVerifica"))->click();
+    b.amb.navigatore.mentreAperta = nullptr;
+    QCOMPARE(b.Riga(2).replaceInStrings(QStringLiteral(" "), QString()),
+             (QStringList{"2", "17", "23", "30", "41", "60", "70"}));
+    QVERIFY(b.Grid1()->Testo(3, 0).isEmpty());
+    QCOMPARE(b.List1()->item(1)->text(), QStringLiteral("OTTIMIZZATO"));
+    QCOMPARE(b.Box(QStringLiteral("TextBox1"))->text(), QStringLiteral("7"));
+    b.Trova<QPushButton>(QStringLiteral("CommandButtonVerifica"))->click();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 2L);
+    QCOMPARE(b.amb.stato.SistemaCorrente.numeri.size(), size_t{12});
+    b.Trova<QPushButton>(QStringLiteral("CommandButton7"))->click();
+    QCOMPARE(b.amb.navigatore.ultimeColonne->size(), size_t{2});
 }
 
 void TestSistemi::TabellaDeiGruppi() {

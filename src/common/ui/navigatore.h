@@ -3,6 +3,7 @@
 // (the library opens the system check, which opens the win check and the slips; the forecast
 // opens the systems window...). Each window asks this interface, which the top of the program
 // implements; so no subsystem's window includes another subsystem's window.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,24 +32,32 @@ public:
     virtual void ApriStorico(QWidget* genitore) = 0;
 };
 
-// A navigator that only records what it was asked, for tests.
+// A navigator that only records what it was asked, for tests; `mentreAperta`, when set, plays
+// what the opened window does before it closes (it gets the window's name).
 class NavigatoreRegistrato : public Navigatore {
 public:
-    void ApriSistemi(QWidget*) override { chiamate.push_back("Sistemi"); }
-    void ApriArchivio(QWidget*) override { chiamate.push_back("Archivio"); }
+    void ApriSistemi(QWidget*) override { Apri("Sistemi"); }
+    void ApriArchivio(QWidget*) override { Apri("Archivio"); }
     void ApriPresenti(QWidget*, bool modoPrevisione) override {
-        chiamate.push_back(modoPrevisione ? "Presenti previsione" : "Presenti");
+        Apri(modoPrevisione ? "Presenti previsione" : "Presenti");
     }
-    void ApriControllo(QWidget*) override { chiamate.push_back("Controllo"); }
+    void ApriControllo(QWidget*) override { Apri("Controllo"); }
     void ApriSchedine(QWidget*, ColonneGriglia colonne) override {
-        chiamate.push_back(colonne ? "Schedine griglia" : "Schedine sistema");
         ultimeColonne = std::move(colonne);
+        Apri(ultimeColonne ? "Schedine griglia" : "Schedine sistema");
     }
-    void ApriVerifica(QWidget*) override { chiamate.push_back("Verifica"); }
-    void ApriStorico(QWidget*) override { chiamate.push_back("Storico"); }
+    void ApriVerifica(QWidget*) override { Apri("Verifica"); }
+    void ApriStorico(QWidget*) override { Apri("Storico"); }
 
     std::vector<std::string> chiamate;
     ColonneGriglia ultimeColonne;
+    std::function<void(const std::string&)> mentreAperta;
+
+private:
+    void Apri(const std::string& finestra) {
+        chiamate.push_back(finestra);
+        if (mentreAperta) mentreAperta(finestra);
+    }
 };
 
 }  // namespace numerello

@@ -311,7 +311,11 @@ void Sistemi::Verifica() {
     ctx_.stato.SistemaCorrente.dimensione = 6;
     ctx_.suoni.Click();
     CopiaGrigliaNelSistema();
+    const std::vector<int> prima = ctx_.stato.SistemaCorrente.numeri;
     nav_.ApriVerifica(this);
+    // OTTIMIZZA may have made a smaller system the current one: the grid shows it from now on, so
+    // that SALVA, SCHEDINE, CONTROLLO and VERIFICA itself work on it and not on the old one.
+    if (ctx_.stato.SistemaCorrente.numeri != prima) MostraSistema(SistemaCorrenteDati(ctx_.stato.SistemaCorrente));
 }
 
 void Sistemi::Storico() {

@@ -60,6 +60,9 @@ private:
     int OpzioneSpuntata() const;
     long Quantita() const;
     void CopiaGrigliaNelSistema();
+    // A whole system into the grid, its comments into the list and its numbers into the count
+    // and label, and it becomes the current system (as CARICA does).
+    void MostraSistema(const SistemaCorrenteDati& sistema);
     void SalvaInLibreria(long n);
     void SalvaSuFile(long n);
 

@@ -80,6 +80,11 @@ void Sistemi::Carica() {
         return;
     }
     const SistemaCorrenteDati& s = *lettura.sistema;
+    MostraSistema(s);
+    if (stampa_->isChecked()) ctx_.stampante.Stampa(StampaCaricamento(s));
+}
+
+void Sistemi::MostraSistema(const SistemaCorrenteDati& s) {
     list1_->clear();
     const int righe = RigheGrigliaCaricamento(s.colonne);
     std::vector<QString> celle(static_cast<size_t>(righe) * 11);
@@ -103,7 +108,6 @@ void Sistemi::Carica() {
         for (int p = 1; p <= numeri; ++p) testo += std::to_string(ctx_.stato.NumeriSistema[static_cast<size_t>(p)]) + "   ";
         label1_->setText(Q(testo));
     }
-    if (stampa_->isChecked()) ctx_.stampante.Stampa(StampaCaricamento(s));
 }
 
 void Sistemi::Salva() {
