@@ -12,6 +12,7 @@
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
 #include "supporto/ambiente_prova.h"
+#include "systems/garanzia_libreria.h"
 
 using namespace numerello;
 using prova::Figlio;
@@ -177,7 +178,10 @@ void TestControllo::ilNavigatoreApreLeFinestreModali() {
     navigatore.ApriControllo(nullptr);
     QTimer::singleShot(0, chiudi);
     navigatore.ApriStorico(nullptr);
-    QCOMPARE(aperte, (QStringList{"Controllo", "Storico"}));
+    a.stato.SistemaCorrente = SistemaDalleColonne({{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 7}}, 7, {});
+    QTimer::singleShot(0, chiudi);
+    navigatore.ApriVerifica(nullptr);
+    QCOMPARE(aperte, (QStringList{"Controllo", "Storico", "Verifica"}));
 }
 
 QTEST_MAIN(TestControllo)
