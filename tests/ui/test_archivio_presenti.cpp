@@ -42,14 +42,7 @@ private:
     StatoProgramma& stato_;
 };
 
-template <typename T>
-T* Trova(QWidget& w, const QString& nome) {
-    T* c = w.findChild<T*>(nome);
-    if (!c) qFatal("manca %s", qPrintable(nome));
-    return c;
-}
-
-QPushButton* Sistema(QWidget& w, int i) { return Trova<QPushButton>(w, QStringLiteral("CommandButton3_%1").arg(i)); }
+QPushButton* Sistema(QWidget& w, int i) { return Figlio<QPushButton>(w, QStringLiteral("CommandButton3_%1").arg(i)); }
 
 QStringList Righe(QListWidget* l) {
     QStringList r;
@@ -73,7 +66,7 @@ private slots:
         ScriviFile(CartellaLibreria(a.Cartella()) / kFileIndice, Indice(nomi));
         NavigatoreProva nav(a.stato);
         Archivio w(a.contesto, nav);
-        auto* lista = Trova<QListWidget>(w, QStringLiteral("List1"));
+        auto* lista = Figlio<QListWidget>(w, QStringLiteral("List1"));
         QCOMPARE(lista->count(), 90);
         QCOMPARE(lista->item(89)->text(), QStringLiteral("90"));
 
@@ -82,7 +75,7 @@ private slots:
         QCOMPARE(Sistema(w, 1)->text(), QStringLiteral("10 NUMERI  2 SESTINE"));
         QCOMPARE(Sistema(w, 15)->text(), QStringLiteral("10 NUMERI  16 SESTINE"));
         // Twenty systems: the last four are one page further on.
-        auto* avanti = Trova<QPushButton>(w, QStringLiteral("Successivi"));
+        auto* avanti = Figlio<QPushButton>(w, QStringLiteral("Successivi"));
         QVERIFY(!avanti->isHidden());
         avanti->click();
         QCOMPARE(Sistema(w, 0)->text(), QStringLiteral("10 NUMERI  17 SESTINE"));
@@ -112,7 +105,7 @@ private slots:
         AmbienteProva a;
         NavigatoreProva nav(a.stato);
         Archivio w(a.contesto, nav);
-        Trova<QListWidget>(w, QStringLiteral("List1"))->setCurrentRow(9);
+        Figlio<QListWidget>(w, QStringLiteral("List1"))->setCurrentRow(9);
         QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{1});
         QVERIFY(a.dialoghi.domande[0].testo.find("SISTEMI.TXT") != std::string::npos);
         QCOMPARE(Sistema(w, 0)->text(), QStringLiteral(" "));
@@ -129,30 +122,30 @@ private slots:
             editati << f;
             return editorPresente;
         };
-        Trova<QPushButton>(w, QStringLiteral("CommandButton23"))->click();  // nothing entered yet
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton23"))->click();  // nothing entered yet
         QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{1});
         QVERIFY(editati.isEmpty());
 
-        Trova<QLineEdit>(w, QStringLiteral("TextBox1"))->setText(QStringLiteral("10"));
-        Trova<QLineEdit>(w, QStringLiteral("TextBox2"))->setText(QStringLiteral("2"));
-        Trova<QRadioButton>(w, QStringLiteral("OptionButton1_0"))->click();  // terzine
+        Figlio<QLineEdit>(w, QStringLiteral("TextBox1"))->setText(QStringLiteral("10"));
+        Figlio<QLineEdit>(w, QStringLiteral("TextBox2"))->setText(QStringLiteral("2"));
+        Figlio<QRadioButton>(w, QStringLiteral("OptionButton1_0"))->click();  // terzine
         Risposte(a.dialoghi, {"1", "2", "3", "4", "5", "10"});
-        Trova<QPushButton>(w, QStringLiteral("CommandButton24"))->click();
-        auto* lista2 = Trova<QListWidget>(w, QStringLiteral("List2"));
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton24"))->click();
+        auto* lista2 = Figlio<QListWidget>(w, QStringLiteral("List2"));
         QCOMPARE(Righe(lista2), (QStringList{"FILE : 10N00203.SIS", "        1    2    3", "        4    5  10"}));
         QCOMPARE(LeggiIndice(CartellaLibreria(a.Cartella())).righe, (std::vector<std::string>{"", "10N00203.SIS"}));
 
         Risposte(a.dialoghi, {"PRIMO", nullptr});
-        Trova<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
         QCOMPARE(Righe(lista2), QStringList{"PRIMO"});
         QCOMPARE(LeggiMatrice(CartellaLibreria(a.Cartella()), "10N00203.SIS").matrice.commenti[1], "PRIMO");
 
-        Trova<QPushButton>(w, QStringLiteral("CommandButton23"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton23"))->click();
         QCOMPARE(editati.size(), 1);
         QVERIFY(editati[0].endsWith(QStringLiteral("sistena/10N00203.SIS")));
         QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{2});  // no editor: told where the file is
         editorPresente = true;
-        Trova<QPushButton>(w, QStringLiteral("CommandButton23"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton23"))->click();
         QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{2});
     }
 
@@ -161,15 +154,15 @@ private slots:
         ScriviFile(CartellaLibreria(a.Cartella()) / kFileIndice, Indice({}));
         NavigatoreProva nav(a.stato);
         Archivio w(a.contesto, nav);
-        Trova<QPushButton>(w, QStringLiteral("CommandButton22"))->click();  // nothing saved there
-        Trova<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton22"))->click();  // nothing saved there
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
         QCOMPARE(a.dialoghi.domande.back().testo, std::string(" PRIMA DEVI IMMETTERE TUTTI I NUMERI "));
 
         nav.salvaNome = "06N00106.SIS";
-        Trova<QPushButton>(w, QStringLiteral("CommandButton2"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton2"))->click();
         QCOMPARE(nav.chiamate, (std::vector<std::string>{"Sistemi", "Sistemi"}));
         Risposte(a.dialoghi, {"DAL SISTEMA", nullptr});
-        Trova<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
         QCOMPARE(LeggiMatrice(CartellaLibreria(a.Cartella()), "06N00106.SIS").matrice.commenti[1], "DAL SISTEMA");
     }
 
@@ -181,30 +174,30 @@ private slots:
         a.stato.MatriceScelta = "10N00306.SIS";
         NavigatoreProva nav(a.stato);
         Presenti w(a.contesto, nav);
-        auto* data = Trova<QLabel>(w, QStringLiteral("Label2"));
+        auto* data = Figlio<QLabel>(w, QStringLiteral("Label2"));
         const auto sintetiche = EstrazioniSintetiche(1200);
         QCOMPARE(data->text(), QString::fromStdString(sintetiche[1199].data));
-        Trova<QScrollBar>(w, QStringLiteral("HScroll1"))->setValue(1199);
+        Figlio<QScrollBar>(w, QStringLiteral("HScroll1"))->setValue(1199);
         QCOMPARE(data->text(), QString::fromStdString(sintetiche[1198].data));
         QCOMPARE(a.stato.EstrazioneCorrente.Numeri(), OrdinaSestina(sintetiche[1198].numeri));
 
         // Printing ticked: the load is printed once, the box keeps its tick, printing is off.
-        auto* stampa = Trova<QCheckBox>(w, QStringLiteral("CheckBox1"));
+        auto* stampa = Figlio<QCheckBox>(w, QStringLiteral("CheckBox1"));
         stampa->click();
         Risposte(a.dialoghi, {"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
-        Trova<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
-        const QStringList righe = Righe(Trova<QListWidget>(w, QStringLiteral("List1")));
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        const QStringList righe = Righe(Figlio<QListWidget>(w, QStringLiteral("List1")));
         QCOMPARE(righe.mid(0, 4), (QStringList{"", "        5    9   14   22   31   40", "       31   40   47   53   68   90",
                                               "        5    9   14   53   68   90"}));
-        QCOMPARE(Trova<QLabel>(w, QStringLiteral("Label22"))->text(), QStringLiteral("IMMETTI  10 NUMERI DA GIOCARE"));
+        QCOMPARE(Figlio<QLabel>(w, QStringLiteral("Label22"))->text(), QStringLiteral("IMMETTI  10 NUMERI DA GIOCARE"));
         QCOMPARE(a.stampante.documenti.size(), size_t{1});
         QVERIFY(stampa->isChecked());
         Risposte(a.dialoghi, {"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
-        Trova<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
         QCOMPARE(a.stampante.documenti.size(), size_t{1});
 
         for (const char* nome : {"CommandButton6", "CommandButton7", "CommandButton8", "CommandButton9"})
-            Trova<QPushButton>(w, QString::fromLatin1(nome))->click();
+            Figlio<QPushButton>(w, QString::fromLatin1(nome))->click();
         QCOMPARE(nav.chiamate, (std::vector<std::string>{"Controllo", "Schedine sistema", "Verifica", "Storico"}));
 
         // OTTIMIZZA leaves a smaller current system: back here the list shows it, unprinted even
@@ -213,8 +206,8 @@ private slots:
         nav.mentreAperta = [&a](const std::string&) {
             a.stato.SistemaCorrente = SistemaDalleColonne({{5, 9, 14, 22, 31, 40}}, 10, {});
         };
-        Trova<QPushButton>(w, QStringLiteral("CommandButton8"))->click();
-        QCOMPARE(Righe(Trova<QListWidget>(w, QStringLiteral("List1"))).mid(0, 3),
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton8"))->click();
+        QCOMPARE(Righe(Figlio<QListWidget>(w, QStringLiteral("List1"))).mid(0, 3),
                  (QStringList{"", "", "        5    9   14   22   31   40"}));
         QCOMPARE(a.stampante.documenti.size(), size_t{1});
     }
@@ -227,11 +220,11 @@ private slots:
         for (int n : {3, 17, 45}) a.stato.NumeriInGioco[static_cast<size_t>(n)] = 1;
         NavigatoreProva nav(a.stato);
         Presenti w(a.contesto, nav);
-        QCOMPARE(Trova<QLabel>(w, QStringLiteral("Label1"))->text(), QStringLiteral("\n 3 -  17 -  45 - "));
-        QCOMPARE(Righe(Trova<QListWidget>(w, QStringLiteral("List1"))).mid(0, 4),
+        QCOMPARE(Figlio<QLabel>(w, QStringLiteral("Label1"))->text(), QStringLiteral("\n 3 -  17 -  45 - "));
+        QCOMPARE(Righe(Figlio<QListWidget>(w, QStringLiteral("List1"))).mid(0, 4),
                  (QStringList{"", "", "        3   17   45", "       45   17    3"}));
         QCOMPARE(a.stato.SistemaCorrente.colonne, 2);
-        QCOMPARE(Trova<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("ARCHIVIO VUOTO"));
+        QCOMPARE(Figlio<QLabel>(w, QStringLiteral("Label2"))->text(), QStringLiteral("ARCHIVIO VUOTO"));
     }
 };
 

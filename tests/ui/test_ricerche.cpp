@@ -11,16 +11,11 @@
 using namespace numerello;
 using prova::AmbienteProva;
 using prova::E;
+using prova::Figlio;
 
 class TestRicerche : public QObject {
     Q_OBJECT
 
-    template <typename T>
-    static T* Figlio(QWidget& w, const QString& nome) {
-        auto* f = w.findChild<T*>(nome);
-        if (!f) qFatal("manca %s", qPrintable(nome));
-        return f;
-    }
     static bool Rosso(QLabel* l) { return l->palette().color(QPalette::WindowText) != QColor(Qt::black); }
 
 private slots:
