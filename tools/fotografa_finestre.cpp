@@ -3,6 +3,8 @@
 // The program folder must hold dati/estraz09.txt (and Manuale.txt for the help window).
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
 #include <QDir>
@@ -276,6 +278,34 @@ int main(int argc, char** argv) {
         terno.Ottimizza();
         QApplication::processEvents();
         terno.grab().save(foto + QStringLiteral("/verifica_ottimizza.png"));
+    }
+    // The player's path: a TERNO system of 14 numbers developed in the systems window, VERIFICA
+    // and OTTIMIZZA "4 se 6" from there, and the grid back in the systems window with the result.
+    {
+        Sistemi quattordici(contesto, navigatore);
+        quattordici.show();
+        const int numeri14[] = {5, 9, 14, 22, 31, 40, 47, 53, 60, 68, 72, 77, 84, 90};
+        for (int p = 1; p <= 14; ++p) stato.NumeriSistema[static_cast<size_t>(p)] = numeri14[p - 1];
+        quattordici.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("14"));
+        auto* garanzia = quattordici.findChild<QComboBox*>(QStringLiteral("Combo1"));
+        garanzia->setCurrentIndex(2);
+        emit garanzia->activated(2);
+        quattordici.Sviluppo();
+        quattordici.MostraPagina(3);
+        navigatore.mentreAperta = [&](const std::string&) {
+            Verifica verifica(contesto, navigatore);
+            verifica.show();
+            verifica.findChild<QSpinBox*>(QStringLiteral("PuntiOttimizza"))->setValue(4);
+            verifica.findChild<QSpinBox*>(QStringLiteral("Secondi"))->setValue(10);
+            verifica.Ottimizza();
+            QApplication::processEvents();
+            verifica.grab().save(foto + QStringLiteral("/sistemi_verifica_ottimizza.png"));
+        };
+        quattordici.findChild<QAbstractButton*>(QStringLiteral("CommandButtonVerifica"))->click();
+        navigatore.mentreAperta = nullptr;
+        quattordici.MostraPagina(0);
+        QApplication::processEvents();
+        quattordici.grab().save(foto + QStringLiteral("/sistemi_dopo_ottimizza.png"));
     }
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;
