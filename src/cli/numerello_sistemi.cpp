@@ -1,7 +1,12 @@
 // numerello-sistemi: the systems of the program from the command line, as plain text a player can
 // pipe. Columns are printed one per line, their numbers separated by one blank; the commands that
 // read a system take a developed-system file (.SSI), a library matrix (.SIS) or such lines.
+#include <unistd.h>
+
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +49,8 @@ const char* const kUso =
     "      peggiore e il migliore punteggio e la quota dei casi con almeno 2..6 punti;\n"
     "      con --scoperti 4se6 elenca i casi di 6 vincenti senza una colonna da 4 punti.\n"
     "  ottimizza --garanzia TseM [--secondi S] [--seme N] [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
-    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri.\n"
+    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri;\n"
+    "      Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
     "  storico [FILE] [--archivio CARTELLA] [--dal R --al R | --ultime N]\n"
     "      il sistema controllato su ogni estrazione dell'archivio (dati/estraz09.txt).\n"
     "\n"
@@ -302,6 +308,10 @@ int Verifica(int argc, char** argv) {
     return 0;
 }
 
+// Ctrl-C during OTTIMIZZA stops the search; the best system found so far is still printed.
+std::atomic<bool> interrotto{false};
+extern "C" void SuInterruzione(int) { interrotto = true; }
+
 int Ottimizza(int argc, char** argv) {
     const Argomenti a = Separa(argc, argv, {"--garanzia", "--secondi", "--seme", "--salva", "--libreria"});
     if (!a.Ha("--garanzia")) Sbaglio("ottimizza vuole --garanzia TseM (per esempio --garanzia 4se6)");
@@ -316,12 +326,31 @@ int Ottimizza(int argc, char** argv) {
     if (a.Ha("--seme")) r.seme = static_cast<uint64_t>(cli::LeggiIntero(a.Valore("--seme"), "--seme", 0, 2000000000));
     const std::string problema = ProblemaOttimizza(r);
     if (!problema.empty()) Sbaglio(Minuscolo(problema));
-    const RisultatoOttimizza esito = numerello::Ottimizza(r);
+    // On a terminal the progress is shown on the error stream, which a pipe of the columns leaves alone.
+    const bool terminale = isatty(fileno(stderr)) != 0;
+    auto ultimo = std::chrono::steady_clock::now();
+    interrotto = false;
+    std::signal(SIGINT, SuInterruzione);
+    const RisultatoOttimizza esito = numerello::Ottimizza(r, [&](double quota, long migliore) {
+        const auto ora = std::chrono::steady_clock::now();
+        if (terminale && ora - ultimo > std::chrono::milliseconds(250)) {
+            ultimo = ora;
+            if (migliore > 0)
+                std::fprintf(stderr, "\r%3d%%  migliore finora: %ld colonne (Ctrl-C ferma e tiene il migliore)  ",
+                             static_cast<int>(std::min(quota, 1.0) * 100), migliore);
+            else
+                std::fprintf(stderr, "\r  0%%  sistema di partenza in costruzione  ");
+        }
+        return !interrotto;
+    });
+    std::signal(SIGINT, SIG_DFL);
+    if (terminale) std::fprintf(stderr, "\r%80s\r", "");
     if (!esito.Verificato(r.t, r.m)) throw std::runtime_error("il sistema trovato non regge la verifica");
     const ColonneSistema colonne = ColonneSuNumeri(esito.colonne, numeri);
     StampaColonne(colonne);
-    std::fprintf(stderr, "%zu colonne (partenza %ld, limite inferiore %ld) in %.1f s; %s\n", colonne.size(),
-                 esito.iniziale, esito.limiteInferiore, esito.secondi, EnunciatoGaranzia(*esito.tabella).c_str());
+    std::fprintf(stderr, "%zu colonne (partenza %ld, limite inferiore %ld) in %.1f s%s; %s\n", colonne.size(),
+                 esito.iniziale, esito.limiteInferiore, esito.secondi, esito.annullato ? ", interrotto" : "",
+                 EnunciatoGaranzia(*esito.tabella).c_str());
     TabellaGaranzia tabella = *esito.tabella;
     tabella.numeri = numeri;
     Salva(a, colonne, numeri,

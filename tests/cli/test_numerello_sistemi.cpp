@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -151,6 +152,19 @@ TEST(NumerelloSistemi, OttimizzaSalvaSistemaEMatriceCheSiRileggono) {
     EXPECT_NE(numeriSbagliati.errori.find("la matrice vuole 9 numeri, --numeri ne da' 8"), std::string::npos);
     const auto indice = numerello::LeggiIndice(c() / "sistena");
     EXPECT_EQ(indice.righe.back(), "09N00306.SIS");
+}
+
+// Ctrl-C stops a long search; the best system found so far is printed and the run ends well.
+TEST(NumerelloSistemi, OttimizzaInterrottoStampaIlMigliore) {
+    const auto inizio = std::chrono::steady_clock::now();
+    const Esito e = Esegui("ottimizza --garanzia 4se4 --secondi 600 1-16", "timeout --preserve-status -s INT 3 ");
+    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_NE(e.errori.find(", interrotto; garanzia: 4 se 4"), std::string::npos) << e.errori;
+    EXPECT_GE(Righe(e.uscita), 144u);  // the lower bound
+    EXPECT_LT(secondi, 300);
+    const Esito verifica = Esegui("verifica", "printf '%s' '" + e.uscita + "' | ");
+    EXPECT_NE(verifica.uscita.find("garanzia: 4 se 4"), std::string::npos) << verifica.uscita;
 }
 
 TEST(NumerelloSistemi, StoricoControllaIlSistemaSuOgniEstrazione) {
