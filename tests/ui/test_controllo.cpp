@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <functional>
 
 #include "app/ui/navigatore_programma.h"
 #include "check/storico_sistema.h"
@@ -168,11 +169,17 @@ void TestControllo::ilNavigatoreApreLeFinestreModali() {
     a.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8})});
     NavigatoreProgramma navigatore(a.contesto);
     QStringList aperte;
-    auto chiudi = [&aperte] {
+    // A window may work (with its own progress window) before it is shown: ESCI is pressed once
+    // the window itself is the shown modal one.
+    std::function<void()> chiudi = [&aperte, &chiudi] {
         QWidget* w = QApplication::activeModalWidget();
-        if (!w) return;
+        auto* esci = w && w->isVisible() ? w->findChild<QPushButton*>(QStringLiteral("CommandButton4")) : nullptr;
+        if (!esci) {
+            QTimer::singleShot(10, chiudi);
+            return;
+        }
         aperte << w->objectName();
-        QTest::mouseClick(Figlio<QPushButton>(*w, QStringLiteral("CommandButton4")), Qt::LeftButton);
+        QTest::mouseClick(esci, Qt::LeftButton);
     };
     QTimer::singleShot(0, chiudi);
     navigatore.ApriControllo(nullptr);
