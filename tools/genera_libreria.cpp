@@ -2,13 +2,21 @@
 // reductions that the program develops for 8 to 20 numbers, and smaller systems found by OTTIMIZZA
 // where the published design sizes show they exist. Every matrix gets comment lines that say what
 // it guarantees, as the exact table finds it.
-//   genera_libreria <cartella sistena>
+//   genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S]
 // The folder's SISTEMI.TXT is written anew; matrices of the same sizes as an earlier one are left
 // out (the name carries only the sizes).
+// The searches vary from run to run. With --migliori (tools/dati/sistemi_migliori) the smallest
+// system known for each guarantee is kept there as text (one column per line, "v20_3se3.txt"):
+// a search that does worse ships the kept one, one that does better replaces it. So a new run
+// never ships a larger system than the last, and a system found by a long run elsewhere can be
+// put there by hand (it is verified before it is used).
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
 #include "library/libreria_sistemi.h"
 #include "systems/garanzia_libreria.h"
@@ -67,13 +75,59 @@ ColonneSistema Sviluppo(int n, int garanzia, int riduzione) {
     return colonne;
 }
 
+std::filesystem::path FileMigliore(const std::filesystem::path& cartella, int v, int t, int m) {
+    std::string nome = "v";
+    nome.append(std::to_string(v)).append("_").append(std::to_string(t)).append("se").append(std::to_string(m));
+    return cartella / nome.append(".txt");
+}
+
+// The kept system of a guarantee, if there is one and it really gives the guarantee on v numbers.
+ColonneSistema LeggiMigliore(const std::filesystem::path& file, int v, int t, int m) {
+    std::ifstream f(file);
+    ColonneSistema colonne;
+    for (std::string riga; std::getline(f, riga);) {
+        std::istringstream numeri(riga);
+        std::vector<int> colonna;
+        for (int n; numeri >> n;) colonna.push_back(n);
+        if (colonna.empty()) continue;
+        std::sort(colonna.begin(), colonna.end());
+        if (colonna.size() != 6 || colonna.front() < 1 || colonna.back() > v ||
+            std::adjacent_find(colonna.begin(), colonna.end()) != colonna.end())
+            return {};
+        colonne.push_back(colonna);
+    }
+    if (colonne.empty()) return {};
+    const auto tabella = CalcolaGaranzia(colonne);
+    if (!tabella || !Garantisce(*tabella, t, m)) {
+        std::fprintf(stderr, "%s: non da' %d se %d, non usato\n", file.string().c_str(), t, m);
+        return {};
+    }
+    return colonne;
+}
+
+void ScriviMigliore(const std::filesystem::path& file, const ColonneSistema& colonne) {
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    for (const auto& colonna : colonne) {
+        for (size_t i = 0; i < colonna.size(); ++i) f << (i ? " " : "") << colonna[i];
+        f << "\n";
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "uso: genera_libreria <cartella sistena>\n");
+    std::filesystem::path migliori;
+    double secondi = 10;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--migliori") == 0) migliori = argv[i + 1];
+        else if (std::strcmp(argv[i], "--secondi") == 0) secondi = std::atof(argv[i + 1]);
+        else argc = 0;
+    }
+    if (argc < 2 || argc % 2 != 0 || secondi <= 0) {
+        std::fprintf(stderr, "uso: genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S]\n");
         return 2;
     }
+    if (!migliori.empty()) std::filesystem::create_directories(migliori);
     Libreria libreria{argv[1], {}, 0};
     std::filesystem::create_directories(libreria.cartella);
     {
@@ -114,16 +168,25 @@ int main(int argc, char** argv) {
         r.t = o.t;
         r.m = o.m;
         r.obiettivo = o.misura;
-        r.secondi = 10;
+        r.secondi = secondi;
         r.tempoProcessore = true;
         const RisultatoOttimizza esito = Ottimizza(r);
         if (!esito.Verificato(o.t, o.m)) {
             std::fprintf(stderr, "%d numeri %d se %d: la verifica non regge\n", o.v, o.t, o.m);
             return 1;
         }
-        libreria.Aggiungi(o.v, esito.colonne,
+        ColonneSistema colonne = esito.colonne;
+        if (!migliori.empty()) {
+            const auto file = FileMigliore(migliori, o.v, o.t, o.m);
+            const ColonneSistema tenuto = LeggiMigliore(file, o.v, o.t, o.m);
+            if (!tenuto.empty() && tenuto.size() <= colonne.size())
+                colonne = tenuto;
+            else
+                ScriviMigliore(file, colonne);
+        }
+        libreria.Aggiungi(o.v, colonne,
                           "OTTIMIZZATO: " + std::to_string(o.t) + " SE " + std::to_string(o.m) + " IN " +
-                              std::to_string(esito.colonne.size()) + " COLONNE");
+                              std::to_string(colonne.size()) + " COLONNE");
     }
     std::printf("%d matrici\n", libreria.scritte);
     return 0;
