@@ -6,19 +6,20 @@
 // The folder's SISTEMI.TXT is written anew; matrices of the same sizes as an earlier one are left
 // out (the name carries only the sizes).
 // The searches vary from run to run. With --migliori (tools/dati/sistemi_migliori) the smallest
-// system known for each guarantee is kept there as text (one column per line, "v20_3se3.txt"):
-// a search that does worse ships the kept one, one that does better replaces it. So a new run
-// never ships a larger system than the last, and a system found by a long run elsewhere can be
-// put there by hand (it is verified before it is used).
+// system known for each guarantee is kept there as a developed-system file ("v20_3se3.SSI"): a
+// search that does worse ships the kept one, one that does better replaces it. So a new run never
+// ships a larger system than the last, and a system saved elsewhere (SALVA in VERIFICA, or
+// numerello-sistemi ottimizza --salva) can be put there by hand, on any v numbers; it is verified
+// before it is used.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ottimizza.h"
 #include "systems/sviluppo.h"
@@ -78,38 +79,35 @@ ColonneSistema Sviluppo(int n, int garanzia, int riduzione) {
 std::filesystem::path FileMigliore(const std::filesystem::path& cartella, int v, int t, int m) {
     std::string nome = "v";
     nome.append(std::to_string(v)).append("_").append(std::to_string(t)).append("se").append(std::to_string(m));
-    return cartella / nome.append(".txt");
+    return cartella / nome.append(".SSI");
 }
 
-// The kept system of a guarantee, if there is one and it really gives the guarantee on v numbers.
+// The kept system of a guarantee (a developed-system file, on any v numbers) over positions 1..v,
+// if there is one and it really gives the guarantee on v numbers.
 ColonneSistema LeggiMigliore(const std::filesystem::path& file, int v, int t, int m) {
-    std::ifstream f(file);
-    ColonneSistema colonne;
-    for (std::string riga; std::getline(f, riga);) {
-        std::istringstream numeri(riga);
-        std::vector<int> colonna;
-        for (int n; numeri >> n;) colonna.push_back(n);
-        if (colonna.empty()) continue;
-        std::sort(colonna.begin(), colonna.end());
-        if (colonna.size() != 6 || colonna.front() < 1 || colonna.back() > v ||
-            std::adjacent_find(colonna.begin(), colonna.end()) != colonna.end())
-            return {};
-        colonne.push_back(colonna);
-    }
-    if (colonne.empty()) return {};
+    if (!std::filesystem::exists(file)) return {};
+    const LetturaFileSistema lettura = CaricaFileSistema(file);
+    const ColonneSistema colonne = lettura.sistema ? ColonneDelSistema(*lettura.sistema) : ColonneSistema{};
     const auto tabella = CalcolaGaranzia(colonne);
-    if (!tabella || !Garantisce(*tabella, t, m)) {
-        std::fprintf(stderr, "%s: non da' %d se %d, non usato\n", file.string().c_str(), t, m);
+    if (!tabella || tabella->V() != v || !Garantisce(*tabella, t, m)) {
+        std::fprintf(stderr, "%s: non da' %d se %d su %d numeri, non usato %s\n", file.string().c_str(), t, m, v,
+                     lettura.errore.c_str());
         return {};
     }
-    return colonne;
+    ColonneSistema posizioni = colonne;
+    for (auto& colonna : posizioni)
+        for (int& n : colonna)
+            n = static_cast<int>(std::lower_bound(tabella->numeri.begin(), tabella->numeri.end(), n) -
+                                 tabella->numeri.begin()) + 1;
+    return posizioni;
 }
 
-void ScriviMigliore(const std::filesystem::path& file, const ColonneSistema& colonne) {
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    for (const auto& colonna : colonne) {
-        for (size_t i = 0; i < colonna.size(); ++i) f << (i ? " " : "") << colonna[i];
-        f << "\n";
+void ScriviMigliore(const std::filesystem::path& file, const ColonneSistema& colonne, int v,
+                    const std::string& origine) {
+    const CommentiSistema commenti = CommentiGaranzia(*CalcolaGaranzia(colonne), origine);
+    if (const auto errore = SalvaFileSistema(file, SistemaDalleColonne(colonne, v, commenti))) {
+        std::fprintf(stderr, "%s: %s\n", file.string().c_str(), errore->c_str());
+        std::exit(1);
     }
 }
 
@@ -176,17 +174,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         ColonneSistema colonne = esito.colonne;
+        const auto origine = [&] {
+            return "OTTIMIZZATO: " + std::to_string(o.t) + " SE " + std::to_string(o.m) + " IN " +
+                   std::to_string(colonne.size()) + " COLONNE";
+        };
         if (!migliori.empty()) {
             const auto file = FileMigliore(migliori, o.v, o.t, o.m);
             const ColonneSistema tenuto = LeggiMigliore(file, o.v, o.t, o.m);
             if (!tenuto.empty() && tenuto.size() <= colonne.size())
                 colonne = tenuto;
             else
-                ScriviMigliore(file, colonne);
+                ScriviMigliore(file, colonne, o.v, origine());
         }
-        libreria.Aggiungi(o.v, colonne,
-                          "OTTIMIZZATO: " + std::to_string(o.t) + " SE " + std::to_string(o.m) + " IN " +
-                              std::to_string(colonne.size()) + " COLONNE");
+        libreria.Aggiungi(o.v, colonne, origine());
     }
     std::printf("%d matrici\n", libreria.scritte);
     return 0;

@@ -151,15 +151,24 @@ EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& pres
     return EsitoPresenti::Caricato;
 }
 
+namespace {
+void ElencaSistema(const SistemaCorrenteDati& sistema, StatoPresenti& presenti, DocumentoStampa* documento) {
+    presenti.schermo.lista.assign(2, std::string());
+    AggiungiColonneECommenti(sistema, presenti.schermo.lista, documento, true);
+}
+}  // namespace
+
 void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, SistemaCorrenteDati sistema,
                            Stampante& stampante) {
     stato.SistemaCorrente = std::move(sistema);
     DocumentoStampa documento;
     if (presenti.stampaAttiva) documento.Riga();
-    presenti.schermo.lista.assign(2, std::string());
-    AggiungiColonneECommenti(stato.SistemaCorrente, presenti.schermo.lista,
-                             presenti.stampaAttiva ? &documento : nullptr, true);
+    ElencaSistema(stato.SistemaCorrente, presenti, presenti.stampaAttiva ? &documento : nullptr);
     if (presenti.stampaAttiva) stampante.Stampa(documento);
+}
+
+void MostraSistemaCorrente(const StatoProgramma& stato, StatoPresenti& presenti) {
+    ElencaSistema(stato.SistemaCorrente, presenti, nullptr);
 }
 
 EsitoPresenti CaricaSistemaDaFile(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,

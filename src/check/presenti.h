@@ -62,6 +62,10 @@ EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& pres
 void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, SistemaCorrenteDati sistema,
                            Stampante& stampante);
 
+// The current system shown as MostraSistemaCaricato shows it, never printed: after another window
+// (OTTIMIZZA) has made a new system the current one.
+void MostraSistemaCorrente(const StatoProgramma& stato, StatoPresenti& presenti);
+
 // "CARICA": a developed-system file chosen in the open dialog becomes the current system and is
 // shown (see MostraSistemaCaricato). A cancelled dialog does nothing; a file that cannot be read
 // is told with its faulty line and changes nothing.

@@ -123,12 +123,8 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
         const std::vector<int> prima = contesto_.stato.SistemaCorrente.numeri;
         navigatore_.ApriVerifica(this);
         // OTTIMIZZA may have made a smaller system the current one: the list shows it from now on.
-        // It is shown, not printed: STAMPA prints what the player loads.
         if (contesto_.stato.SistemaCorrente.numeri != prima) {
-            const bool stampa = presenti_.stampaAttiva;
-            presenti_.stampaAttiva = false;
-            MostraSistemaCaricato(contesto_.stato, presenti_, contesto_.stato.SistemaCorrente, contesto_.stampante);
-            presenti_.stampaAttiva = stampa;
+            MostraSistemaCorrente(contesto_.stato, presenti_);
             Mostra();
         }
     });
