@@ -13,8 +13,7 @@ EsitoAvvio LeggiArchivioIniziale(StatoProgramma& stato) {
     const long n = archivio.Totale();
     stato.TotaleEstrazioni = n;
     risultato.danneggiato = archivio.Danneggiato();
-    risultato.danno = DiagnosiArchivio(archivio.Contenuto());
-    risultato.eccesso = archivio.Lunghezza() % kLunghezzaRecord;
+    if (risultato.danneggiato) risultato.esame = EsaminaArchivio(archivio.Contenuto());
     for (long r = n; r >= std::max(1L, n - 3); --r) {
         const Estrazione e = archivio.LeggiEstrazione(r);
         stato.EstrazioneCorrente.ImpostaNumeri(e.numeri);
@@ -24,12 +23,11 @@ EsitoAvvio LeggiArchivioIniziale(StatoProgramma& stato) {
 }
 
 std::string MessaggioDanno(const EsitoAvvio& avvio) {
-    if (avvio.danno != DannoArchivio::Coda) return MessaggioArchivio(EsitoArchivio::Danneggiato);
-    return "L'ARCHIVIO DELLE ESTRAZIONI TERMINA CON " + std::to_string(avvio.eccesso) +
-           (avvio.eccesso == 1 ? " CARATTERE" : " CARATTERI") +
+    if (avvio.esame.danno == DannoArchivio::Guasto) return MessaggioGuasto(avvio.esame);
+    const size_t eccesso = avvio.esame.coda.size();
+    return "L'ARCHIVIO DELLE ESTRAZIONI TERMINA CON " + std::to_string(eccesso) + (eccesso == 1 ? " CARATTERE" : " CARATTERI") +
            " IN PIU' !!!\n"
-           "Sono un resto che non forma un'estrazione (un a capo lasciato da un editor o un salvataggio "
-           "interrotto). Le estrazioni si leggono come sempre; al prossimo SALVA il programma chiedera' se "
+           "Sono un resto che non fa parte di nessuna estrazione (un a capo lasciato da un editor o simili). Le estrazioni si leggono come sempre; al prossimo SALVA il programma chiedera' se "
            "toglierlo.";
 }
 

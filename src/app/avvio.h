@@ -8,8 +8,7 @@ namespace numerello {
 struct EsitoAvvio {
     EsitoArchivio esito = EsitoArchivio::Ok;
     bool danneggiato = false;  // the file length is not a multiple of 25
-    DannoArchivio danno = DannoArchivio::Nessuno;
-    size_t eccesso = 0;        // bytes past the last whole record
+    EsameArchivio esame;       // where the damage is, when the length is wrong
 };
 
 // The warning of the start about a damaged archive: a tail that the next save offers to cut, or

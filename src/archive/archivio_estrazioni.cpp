@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "common/cp1252.h"
+#include "common/estrazione.h"
 #include "common/testo_numeri.h"
 
 namespace numerello {
@@ -30,6 +31,7 @@ std::string MessaggioArchivio(EsitoArchivio esito) {
             return "L'ARCHIVIO DELLE ESTRAZIONI E' CAMBIATO MENTRE IL PROGRAMMA ATTENDEVA LA RISPOSTA !!!\n"
                    "Forse un'altra copia del programma lo ha modificato. L'estrazione non e' stata salvata: "
                    "premere di nuovo SALVA.";
+        case EsitoArchivio::NonUnEstrazione: return "L'ESTRAZIONE NON PUO' ESSERE SALVATA !!!";
     }
     return {};
 }
@@ -59,30 +61,132 @@ std::optional<std::string> AdattaData(std::string_view dataUtf8) {
 }
 
 namespace {
-// A number field as the program writes it: two blanks, a blank and a digit, or two digits.
-bool CampoInRiga(char a, char b) {
-    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
-    return (a == ' ' && (b == ' ' || cifra(b))) || (cifra(a) && cifra(b));
+bool Cifra(char c) { return c >= '0' && c <= '9'; }
+
+// A number field as the program writes it, holding a value from minimo to 90; a SuperStar of 0 may
+// also be two blanks.
+bool CampoInForma(std::string_view campo, int minimo) {
+    const char a = campo[0], b = campo[1];
+    if (minimo == 0 && a == ' ' && b == ' ') return true;
+    if (!((a == ' ' || Cifra(a)) && Cifra(b))) return false;
+    const int v = (a == ' ' ? 0 : (a - '0') * 10) + (b - '0');
+    return v >= minimo && v <= 90;
 }
+
+// Blanks and control characters: what an editor or a copy leaves past the last record.
+bool ByteDiResto(unsigned char c) { return c == ' ' || c < 0x20 || c == 0x7F; }
 }  // namespace
 
-DannoArchivio DiagnosiArchivio(std::string_view contenuto) {
-    if (contenuto.size() % kLunghezzaRecord == 0) return DannoArchivio::Nessuno;
-    const size_t interi = contenuto.size() / kLunghezzaRecord;
-    for (size_t r = 0; r < interi; ++r) {
-        const std::string_view record = contenuto.substr(r * kLunghezzaRecord, kLunghezzaRecord);
-        for (int k = 0; k < 8; ++k) {
-            const size_t i = kLunghezzaData + 2 * k;
-            if (!CampoInRiga(record[i], record[i + 1])) return DannoArchivio::Disallineato;
+bool RecordDiEstrazione(std::string_view record) {
+    if (record.size() != static_cast<size_t>(kLunghezzaRecord)) return false;
+    if (record.find_first_not_of(' ') == std::string_view::npos) return true;
+    if (!DataInFormaArchivio(record.substr(0, kLunghezzaData))) return false;
+    for (int k = 1; k <= 8; ++k)
+        if (!CampoInForma(record.substr(kLunghezzaData + 2 * (k - 1), 2), k == 8 ? 0 : 1)) return false;
+    return true;
+}
+
+EsameArchivio EsaminaArchivio(std::string_view contenuto) {
+    EsameArchivio esame;
+    esame.totale = static_cast<long>(contenuto.size() / kLunghezzaRecord);
+    const size_t interi = static_cast<size_t>(esame.totale) * kLunghezzaRecord;
+    esame.coda = std::string(contenuto.substr(interi));
+    const auto guasto = [&](long r, std::string_view byte) {
+        esame.danno = DannoArchivio::Guasto;
+        esame.record = r;
+        esame.byteRecord = std::string(byte);
+        if (r > 1) esame.precedente = std::string(contenuto.substr((r - 2) * kLunghezzaRecord, kLunghezzaData));
+        return esame;
+    };
+    for (long r = 1; r <= esame.totale; ++r) {
+        const std::string_view record = contenuto.substr((r - 1) * kLunghezzaRecord, kLunghezzaRecord);
+        if (!RecordDiEstrazione(record)) return guasto(r, record);
+    }
+    if (esame.coda.empty()) return esame;
+    for (char c : esame.coda)
+        if (!ByteDiResto(static_cast<unsigned char>(c))) return guasto(esame.totale + 1, esame.coda);
+    esame.danno = DannoArchivio::Coda;
+    if (esame.totale > 0) esame.precedente = std::string(contenuto.substr(interi - kLunghezzaRecord, kLunghezzaData));
+    return esame;
+}
+
+std::string MostraByte(std::string_view byte, bool spazi) {
+    std::string testo;
+    for (char c : byte) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == ' ')
+            testo += spazi ? "[spazio]" : " ";
+        else if (u == '\r')
+            testo += "[CR]";
+        else if (u == '\n')
+            testo += "[LF]";
+        else if (u == '\t')
+            testo += "[TAB]";
+        else if (u > 0x20 && u < 0x7F)
+            testo += c;
+        else {
+            char nome[8];
+            std::snprintf(nome, sizeof nome, "[0x%02X]", u);
+            testo += nome;
         }
     }
-    return DannoArchivio::Coda;
+    return testo;
+}
+
+std::string MessaggioGuasto(const EsameArchivio& esame) {
+    if (esame.danno != DannoArchivio::Guasto) return {};
+    std::string testo = "L'ARCHIVIO DELLE ESTRAZIONI E' DANNEGGIATO !!!\n"
+                        "Ogni estrazione del file dati/estraz09.txt occupa 25 caratteri, senza a capo: la data "
+                        "(come 12DIC2026) e otto numeri di due caratteri.\n";
+    const std::string precedente =
+        esame.record > 1 ? "la n. " + std::to_string(esame.record - 1) + " del " + Cp1252InUtf8(esame.precedente)
+                         : std::string();
+    if (esame.record > esame.totale) {
+        testo += "Il file termina con " + std::to_string(esame.byteRecord.size()) +
+                 " caratteri che non formano un'estrazione intera ma ne contengono una parte: \"" +
+                 MostraByte(esame.byteRecord) + "\"";
+        testo += esame.totale > 0 ? ", dopo l'ultima estrazione intera, " + precedente + ".\n" : ".\n";
+        testo += "Forse all'ultima estrazione manca qualche carattere: il programma non la toglie da solo.\n";
+    } else {
+        testo += "L'estrazione n. " + std::to_string(esame.record) + " (dal carattere " +
+                 std::to_string((esame.record - 1) * kLunghezzaRecord + 1) + " del file) non e' un'estrazione: \"" +
+                 MostraByte(esame.byteRecord) + "\".\n";
+        testo += esame.record > 1 ? "Il guasto e' li' o alla fine dell'estrazione precedente, " + precedente +
+                                        ": qualche carattere e' stato aggiunto, tolto o cambiato.\n"
+                                  : std::string("Qualche carattere e' stato aggiunto, tolto o cambiato.\n");
+    }
+    testo += "Per ripararlo rimettere una copia di riserva del file, oppure aprirlo con un editor di testo e "
+             "correggere quel punto, senza lasciare un a capo in fondo.";
+    return testo;
 }
 
 void IgnoraLimiteDimensione() {
 #ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+}
+
+EsitoArchivio ScriviArchivioIntero(const std::filesystem::path& percorso, const std::string& byte) {
+    IgnoraLimiteDimensione();
+    std::filesystem::path temporaneo = percorso;
+    temporaneo += ".nuovo";
+    std::FILE* file = std::fopen(temporaneo.c_str(), "wb");
+    if (!file) return EsitoArchivio::NonScrivibile;
+    bool scritto = std::fwrite(byte.data(), 1, byte.size(), file) == byte.size();
+    scritto = std::fflush(file) == 0 && scritto;
+    scritto = std::fclose(file) == 0 && scritto;
+    std::error_code ec;
+    if (scritto) {
+        const auto permessi = std::filesystem::status(percorso, ec).permissions();
+        if (!ec) std::filesystem::permissions(temporaneo, permessi, ec);
+        std::filesystem::rename(temporaneo, percorso, ec);
+        scritto = !ec;
+    }
+    if (!scritto) {
+        std::filesystem::remove(temporaneo, ec);
+        return EsitoArchivio::NonScrivibile;
+    }
+    return EsitoArchivio::Ok;
 }
 
 bool CreaArchivioSeManca(const std::filesystem::path& percorso) {
@@ -145,22 +249,33 @@ EsitoArchivio ArchivioEstrazioni::ScriviEstrazione(long r, std::string_view reco
     // A damaged file would put the new record out of line with the others.
     if (r == n + 1 && Danneggiato()) return EsitoArchivio::Danneggiato;
     const long posizione = (r - 1) * kLunghezzaRecord;
+    if (r <= n) {
+        // A replacement written in place and cut short would leave a record half old, half new.
+        std::string nuovo = contenuto_;
+        nuovo.replace(posizione, kLunghezzaRecord, record);
+        std::fclose(file_);
+        file_ = nullptr;
+        const auto percorso = Percorso(cartella_);
+        if (ScriviArchivioIntero(percorso, nuovo) != EsitoArchivio::Ok) {
+            Chiudi();
+            return EsitoArchivio::NonScrivibile;
+        }
+        // The record is written; a file that cannot be opened again only stops further writes.
+        file_ = std::fopen(percorso.c_str(), "r+b");
+        contenuto_ = std::move(nuovo);
+        return EsitoArchivio::Ok;
+    }
     if (std::fseek(file_, posizione, SEEK_SET) != 0) return EsitoArchivio::NonScrivibile;
     const bool scritto = std::fwrite(record.data(), 1, record.size(), file_) == record.size();
     if (!scritto || std::fflush(file_) != 0) {
         // The bytes still buffered would be written at closing: close first, then a cut-short
         // append (a full disk, a file-size limit) must not leave a partial record behind.
         Chiudi();
-        if (r == n + 1) {
-            std::error_code ec;
-            std::filesystem::resize_file(Percorso(cartella_), static_cast<std::uintmax_t>(posizione), ec);
-        }
+        std::error_code ec;
+        std::filesystem::resize_file(Percorso(cartella_), static_cast<std::uintmax_t>(posizione), ec);
         return EsitoArchivio::NonScrivibile;
     }
-    if (r == n + 1)
-        contenuto_.append(record);
-    else
-        contenuto_.replace(posizione, kLunghezzaRecord, record);
+    contenuto_.append(record);
     return EsitoArchivio::Ok;
 }
 

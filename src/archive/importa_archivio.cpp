@@ -37,34 +37,6 @@ std::vector<std::string> ValoriTesto(const std::string& testo) {
     return valori;
 }
 
-namespace {
-
-// Writes the whole archive beside the old one, then puts it in its place.
-EsitoArchivio SostituisciArchivio(const std::filesystem::path& percorso, const std::string& byte) {
-    IgnoraLimiteDimensione();
-    std::filesystem::path temporaneo = percorso;
-    temporaneo += ".nuovo";
-    std::FILE* file = std::fopen(temporaneo.c_str(), "wb");
-    if (!file) return EsitoArchivio::NonScrivibile;
-    bool scritto = std::fwrite(byte.data(), 1, byte.size(), file) == byte.size();
-    scritto = std::fflush(file) == 0 && scritto;
-    scritto = std::fclose(file) == 0 && scritto;
-    std::error_code ec;
-    if (scritto) {
-        const auto permessi = std::filesystem::status(percorso, ec).permissions();
-        if (!ec) std::filesystem::permissions(temporaneo, permessi, ec);
-        std::filesystem::rename(temporaneo, percorso, ec);
-        scritto = !ec;
-    }
-    if (!scritto) {
-        std::filesystem::remove(temporaneo, ec);
-        return EsitoArchivio::NonScrivibile;
-    }
-    return EsitoArchivio::Ok;
-}
-
-}  // namespace
-
 EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProgramma) {
     EsitoImportazione risultato;
     std::ifstream sorgente(cartellaProgramma / "archivio.txt", std::ios::binary);
@@ -83,6 +55,7 @@ EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProg
         // Record boundaries of a damaged file cannot be trusted.
         if (archivio.Danneggiato()) {
             risultato.esito = EsitoArchivio::Danneggiato;
+            risultato.dettaglio = MessaggioGuasto(EsaminaArchivio(archivio.Contenuto()));
             return risultato;
         }
         byte = archivio.Contenuto();
@@ -105,7 +78,7 @@ EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProg
         --bersaglio;
     }
     if (scritti == 0) return risultato;
-    risultato.esito = SostituisciArchivio(ArchivioEstrazioni::Percorso(cartellaProgramma), byte);
+    risultato.esito = ScriviArchivioIntero(ArchivioEstrazioni::Percorso(cartellaProgramma), byte);
     if (risultato.esito == EsitoArchivio::Ok) risultato.recordScritti = scritti;
     return risultato;
 }
@@ -121,6 +94,7 @@ EsitoImportazione ImportaArchivioTesto(const std::filesystem::path& cartellaProg
     if (pronto.esito != EsitoArchivio::Ok) {
         risultato.esito = pronto.esito;
         risultato.rinuncia = pronto.rinuncia;
+        risultato.dettaglio = pronto.dettaglio;
         return risultato;
     }
     return ImportaArchivioTesto(cartellaProgramma);
@@ -134,7 +108,8 @@ std::string MessaggioImportazione(const EsitoImportazione& esito) {
                    "L'importazione di archivio.txt non e' riuscita (forse il disco e' pieno): l'archivio e' "
                    "rimasto com'era e nessuna estrazione e' stata importata.";
         default:
-            return MessaggioArchivio(esito.esito) + "\nNessuna estrazione e' stata importata.";
+            return (esito.dettaglio.empty() ? MessaggioArchivio(esito.esito) : esito.dettaglio) +
+                   "\nNessuna estrazione e' stata importata.";
     }
 }
 

@@ -19,6 +19,7 @@ struct EsitoImportazione {
     long recordScritti = 0;
     long valoriIgnorati = 0;     // values past record 1
     bool rinuncia = false;       // the user kept a tail the archive ends with: nothing more to say
+    std::string dettaglio;       // a damaged archive: the message that says where the damage is
 };
 
 // Splits a text as a sequential reader of values does: values end at a comma or a line end (CR LF,

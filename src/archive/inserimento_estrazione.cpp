@@ -8,8 +8,10 @@ bool NumeroAccettabile(double valore) {
     return std::isfinite(valore) && valore >= 1 && valore <= 90 && valore == std::floor(valore);
 }
 
-EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& corrente, FonteNumeri& fonte) {
+EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& slot, FonteNumeri& fonte) {
     EsitoInserimento esito;
+    // The numbers go into the current draw only once all eight are in: a cancel leaves it as it was.
+    EstrazioneCorrenteSlot corrente = slot;
     for (int p = 1; p <= 8; ++p) {
         for (;;) {
             const std::optional<double> valore = fonte.ChiediNumero(p);
@@ -27,6 +29,7 @@ EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& corrente, FonteNume
         esito.posizioniInserite = p;
     }
     esito.completa = true;
+    slot.ImpostaNumeri(corrente.Numeri());
     return esito;
 }
 

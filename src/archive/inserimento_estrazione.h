@@ -18,16 +18,17 @@ public:
 };
 
 struct EsitoInserimento {
-    int posizioniInserite = 0;  // positions 1..k hold new values
-    bool completa = false;      // all eight were entered
+    int posizioniInserite = 0;  // positions 1..k were entered
+    bool completa = false;      // all eight were entered, and only then stored
 };
 
 // True when a typed value can stand in a record: a whole number from 1 to 90.
 bool NumeroAccettabile(double valore);
 
-// Fills positions 1..8 of the current draw in turn. A value that is not a whole number from 1 to 90
-// is asked again; among the six and the Jolly, a value equal to an earlier position is stored and
-// shown, then asked again until replaced (the SuperStar may repeat any of them). 0 (or nothing) ends the entry at once: later positions keep what they held.
+// Asks positions 1..8 in turn. A value that is not a whole number from 1 to 90 is asked again; among
+// the six and the Jolly, a value equal to an earlier position is shown, then asked again until
+// replaced (the SuperStar may repeat any of them). 0 (or nothing) ends the entry at once and leaves
+// the current draw as it was; when all eight are in, they become its numbers.
 EsitoInserimento InserisciEstrazione(EstrazioneCorrenteSlot& corrente, FonteNumeri& fonte);
 
 }  // namespace numerello

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 #include "archive/archivio_estrazioni.h"
 #include "archive/generazione_archivio.h"
@@ -125,28 +126,104 @@ TEST(Archivio, CartellaMancanteOArchivioMancante) {
     EXPECT_TRUE(std::filesystem::exists(c.FileArchivio()));
 }
 
-TEST(Archivio, DiagnosiDiUnaLunghezzaSbagliata) {
+TEST(Archivio, EsameDiUnArchivioDiceSeESanoEDoveEIlGuasto) {
     const std::string due = ComponiRecord("01GEN2000", {0, 1, 22, 3, 44, 5, 66, 7, 88}) +
-                            ComponiRecord("08GEN2000", {0, 9, 10, 11, 12, 13, 14, 15, 16});
+                            ComponiRecord("08GEN2000", {0, 9, 10, 11, 12, 13, 14, 15, 0});
+    const std::string terzo = ComponiRecord("29FEB2000", {0, 90, 2, 3, 4, 5, 6, 7, 8});
+    const auto conRecord = [&](const std::string& data, NumeriEstrazione n) { return due + ComponiRecord(data, n); };
     std::string spostato = due;
     spostato.erase(2, 1);  // a byte gone from the first date: the records after it are out of line
+    std::string numeriSpostati = due + terzo;
+    numeriSpostati.erase(25 + 12, 1);  // a byte gone from the numbers of record 2
     struct Caso {
+        const char* nome;
         std::string byte;
         DannoArchivio danno;
+        long record;  // Guasto: where
     };
     const Caso casi[] = {
-        {due, DannoArchivio::Nessuno},
-        {"", DannoArchivio::Nessuno},
-        {due + "\r\n", DannoArchivio::Coda},
-        {due + "\n", DannoArchivio::Coda},
-        {due + due.substr(0, 24), DannoArchivio::Coda},
-        {"\n", DannoArchivio::Coda},
-        {due.substr(0, 24) + due, DannoArchivio::Disallineato},
-        {spostato, DannoArchivio::Disallineato},
+        {"sano", due + terzo, DannoArchivio::Nessuno, 0},
+        {"vuoto", "", DannoArchivio::Nessuno, 0},
+        {"a capo CR LF", due + "\r\n", DannoArchivio::Coda, 0},
+        {"a capo LF e fine file", due + "\n\x1a", DannoArchivio::Coda, 0},
+        {"solo un a capo", "\n", DannoArchivio::Coda, 0},
         // Blank records (padding of the import) are in line.
-        {std::string(50, ' ') + "\n", DannoArchivio::Coda},
+        {"record vuoti", std::string(50, ' ') + "\n", DannoArchivio::Coda, 0},
+        {"ultima estrazione senza l'ultimo carattere", due + terzo.substr(0, 24), DannoArchivio::Guasto, 3},
+        {"inizio di un'estrazione", due + "01GEN", DannoArchivio::Guasto, 3},
+        {"un carattere in testa", due.substr(0, 24) + due, DannoArchivio::Guasto, 2},
+        {"data spostata", spostato, DannoArchivio::Guasto, 1},
+        {"numeri spostati", numeriSpostati, DannoArchivio::Guasto, 2},
+        {"giorno che non esiste", conRecord("31APR2001", {0, 1, 2, 3, 4, 5, 6, 7, 8}), DannoArchivio::Guasto, 3},
+        {"29 febbraio non bisestile", conRecord("29FEB1900", {0, 1, 2, 3, 4, 5, 6, 7, 8}), DannoArchivio::Guasto, 3},
+        {"data con le barre", conRecord("29/08/202", {0, 1, 2, 3, 4, 5, 6, 7, 8}), DannoArchivio::Guasto, 3},
+        {"mese minuscolo", conRecord("01gen2000", {0, 1, 2, 3, 4, 5, 6, 7, 8}), DannoArchivio::Guasto, 3},
+        {"numero 91", conRecord("01GEN2000", {0, 91, 2, 3, 4, 5, 6, 7, 8}), DannoArchivio::Guasto, 3},
+        {"numero 0", conRecord("01GEN2000", {0, 1, 2, 0, 4, 5, 6, 7, 8}), DannoArchivio::Guasto, 3},
+        {"Jolly vuoto", conRecord("01GEN2000", {0, 1, 2, 3, 4, 5, 6, 0, 8}), DannoArchivio::Guasto, 3},
+        {"una lettera tra i numeri", due + "01GEN2000 1 2 3 4 5 A 7 8", DannoArchivio::Guasto, 3},
+        // The damage is reported also when the length is right (for a file brought in from elsewhere).
+        {"fuori riga ma lungo giusto", spostato + " ", DannoArchivio::Guasto, 1},
     };
-    for (const Caso& c : casi) EXPECT_EQ(DiagnosiArchivio(c.byte), c.danno) << c.byte;
+    for (const Caso& c : casi) {
+        const EsameArchivio esame = EsaminaArchivio(c.byte);
+        EXPECT_EQ(esame.danno, c.danno) << c.nome;
+        EXPECT_EQ(esame.record, c.record) << c.nome;
+        EXPECT_EQ(esame.totale, static_cast<long>(c.byte.size() / 25)) << c.nome;
+        EXPECT_EQ(esame.coda, c.byte.substr(c.byte.size() / 25 * 25)) << c.nome;
+        EXPECT_EQ(esame.Sano(), c.danno == DannoArchivio::Nessuno) << c.nome;
+    }
+    // The SuperStar of the draws before it existed is 0, stored as " 0" or as blanks.
+    EXPECT_TRUE(RecordDiEstrazione("03DIC199776412072363988 0"));
+    EXPECT_TRUE(RecordDiEstrazione("03DIC199776412072363988  "));
+    EXPECT_TRUE(RecordDiEstrazione("29FEB2000 1 2 3 4 5 6 7 8"));
+    EXPECT_FALSE(RecordDiEstrazione("03DIC1997 0 1 2 3 4 5 6 7"));
+}
+
+TEST(Archivio, IlMessaggioDelGuastoDiceDoveEMostraICaratteri) {
+    const std::string due = ComponiRecord("27AGO2026", {0, 2, 27, 28, 50, 75, 84, 32, 40}) +
+                            ComponiRecord("28AGO2026", {0, 4, 8, 27, 62, 70, 79, 60, 55});
+    std::string manca = due;
+    manca.erase(30, 1);
+    EsameArchivio esame = EsaminaArchivio(manca);
+    ASSERT_EQ(esame.danno, DannoArchivio::Guasto);
+    std::string testo = MessaggioGuasto(esame);
+    EXPECT_NE(testo.find("E' DANNEGGIATO"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("24 caratteri"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("\"28AGO026 4 8276270796055\""), std::string::npos) << testo;
+    EXPECT_NE(testo.find("la n. 1 del 27AGO2026"), std::string::npos) << testo;
+
+    std::string spostato = due + due;
+    spostato.erase(25 + 12, 1);
+    esame = EsaminaArchivio(spostato);
+    testo = MessaggioGuasto(esame);
+    EXPECT_NE(testo.find("L'estrazione n. 2 (dal carattere 26 del file) non e' un'estrazione: "
+                         "\"28AGO2026 4 2762707960552\""),
+              std::string::npos)
+        << testo;
+    EXPECT_NE(testo.find("la n. 1 del 27AGO2026"), std::string::npos) << testo;
+    EXPECT_NE(testo.find("copia di riserva"), std::string::npos) << testo;
+
+    EXPECT_EQ(MostraByte("a\r\n \x1a"), "a[CR][LF] [0x1A]");
+    EXPECT_EQ(MostraByte(" \t", true), "[spazio][TAB]");
+}
+
+TEST(Archivio, NessunCarattereToltoACasoSembraUnRestoDaTagliare) {
+    // Any one byte taken away from a sound archive: never a leftover to cut, and the damage is
+    // placed at the record that lost it or the one after it.
+    std::string sano;
+    for (const auto& e : prova::EstrazioniCasuali(100)) sano += ComponiRecord(e.data, e.numeri);
+    ASSERT_TRUE(EsaminaArchivio(sano).Sano());
+    std::mt19937 rng(2026);
+    for (int giro = 0; giro < 10000; ++giro) {
+        const size_t i = giro < 25 ? sano.size() - 1 - giro : rng() % sano.size();
+        std::string byte = sano;
+        byte.erase(i, 1);
+        const EsameArchivio esame = EsaminaArchivio(byte);
+        ASSERT_EQ(esame.danno, DannoArchivio::Guasto) << "tolto il byte " << i;
+        const long record = static_cast<long>(i / 25) + 1;
+        EXPECT_TRUE(esame.record == record || esame.record == record + 1) << "tolto il byte " << i << ": " << esame.record;
+    }
 }
 
 TEST(Archivio, CrearloNonSvuotaMaiUnFileCheCE) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 
+#include "archive/importa_archivio.h"
 #include "archive/inserimento_estrazione.h"
 #include "archive/salva_estrazione.h"
 #include "archivio_prova.h"
@@ -52,12 +53,15 @@ TEST(Inserimento, ChiedeDiNuovoFuoriIntervalloERipetizioni) {
         int inserite;
         bool completa;
     };
+    // A cancelled entry (0, an empty answer, the close box) leaves the slot as it was: 81..88.
+    const std::array<int, 9> invariato{0, 81, 82, 83, 84, 85, 86, 87, 88};
     const Caso casi[] = {
-        {"91 sul primo", {91, 5, 0}, {1, 1, 2}, {0, 5, 82, 83, 84, 85, 86, 87, 88}, 1, false},
-        {"-5 e 7.5 come 91", {-5, 7.5, 0.5, 7, 0}, {1, 1, 1, 1, 2}, {0, 7, 82, 83, 84, 85, 86, 87, 88}, 1, false},
-        {"12 ripetuto", {12, 12, 0}, {1, 2, 2}, {0, 12, 12, 83, 84, 85, 86, 87, 88}, 1, false},
-        {"0 sul quarto", {1, 2, 3, 0}, {1, 2, 3, 4}, {0, 1, 2, 3, 84, 85, 86, 87, 88}, 3, false},
-        {"chiusura sul secondo", {40, std::nullopt}, {1, 2}, {0, 40, 82, 83, 84, 85, 86, 87, 88}, 1, false},
+        {"91 sul primo", {91, 5, 0}, {1, 1, 2}, invariato, 1, false},
+        {"-5 e 7.5 come 91", {-5, 7.5, 0.5, 7, 0}, {1, 1, 1, 1, 2}, invariato, 1, false},
+        {"12 ripetuto", {12, 12, 0}, {1, 2, 2}, invariato, 1, false},
+        {"5, 5 e poi una risposta vuota", {5, 5, 0}, {1, 2, 2}, invariato, 1, false},
+        {"0 sul quarto", {1, 2, 3, 0}, {1, 2, 3, 4}, invariato, 3, false},
+        {"chiusura sul secondo", {40, std::nullopt}, {1, 2}, invariato, 1, false},
         // The SuperStar comes from an urn of its own: it may repeat any of the six or the Jolly.
         {"SuperStar uguale a uno dei sei",
          {1, 2, 3, 4, 5, 7, 60, 7},
@@ -67,12 +71,7 @@ TEST(Inserimento, ChiedeDiNuovoFuoriIntervalloERipetizioni) {
          true},
         {"SuperStar uguale al Jolly", {1, 2, 3, 4, 5, 6, 60, 60}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 1, 2, 3, 4, 5, 6, 60, 60}, 8, true},
         {"27APR2006", {30, 78, 69, 23, 53, 8, 36, 78}, {1, 2, 3, 4, 5, 6, 7, 8}, {0, 30, 78, 69, 23, 53, 8, 36, 78}, 8, true},
-        {"Jolly uguale a uno dei sei",
-         {10, 20, 30, 40, 50, 60, 30, 0},
-         {1, 2, 3, 4, 5, 6, 7, 7},
-         {0, 10, 20, 30, 40, 50, 60, 30, 88},
-         6,
-         false},
+        {"Jolly uguale a uno dei sei", {10, 20, 30, 40, 50, 60, 30, 0}, {1, 2, 3, 4, 5, 6, 7, 7}, invariato, 6, false},
     };
     for (const Caso& c : casi) {
         EstrazioneCorrenteSlot slot = SlotCon({81, 82, 83, 84, 85, 86, 87, 88});
@@ -186,56 +185,140 @@ TEST_F(SalvaProva, DueRecordConLaStessaDataChiedonoDueVolteEDecideLUltimaRispost
     }
 }
 
-TEST_F(SalvaProva, LaDataOccupaSempreNoveByte) {
-    for (const std::string& data : std::vector<std::string>{"1GEN2027", "01GEN20277"}) {
-        SetUp();
-        const std::string prima = cartella.LeggiByte();
-        ASSERT_TRUE(SalvaEstrazione(stato, data, dialoghi).Riuscito()) << data;
-        const std::string nove = data.size() < 9 ? data + " " : data.substr(0, 9);
-        EXPECT_EQ(cartella.LeggiByte(), prima + RecordNuovo(nove)) << data;
-    }
-    // A date that cannot be stored is refused before anything is touched.
-    const std::string prima = cartella.LeggiByte();
-    const std::string dataPrima = stato.EstrazioneCorrente.data;
-    EXPECT_FALSE(SalvaEstrazione(stato, "01日本2027", dialoghi).Riuscito());
-    EXPECT_EQ(cartella.LeggiByte(), prima);
-    EXPECT_EQ(stato.EstrazioneCorrente.data, dataPrima);
-    ASSERT_EQ(dialoghi.Conta("messaggio"), 1u);
-    EXPECT_EQ(dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::DataNonValida));
-}
-
-TEST_F(SalvaProva, UnRestoInFondoSiTaglieSeLUtenteVuole) {
-    const std::string intero = cartella.LeggiByte();
+TEST_F(SalvaProva, SiSalvaSoloUnaDataVeraESeiNumeriDiversiConUnJollyDiverso) {
+    const NumeriEstrazione buoni{0, 45, 3, 90, 12, 33, 7, 60, 8};
     struct Caso {
-        const char* nome;
-        std::string resto;
-        bool taglia;
+        std::string data;
+        NumeriEstrazione numeri;
+        std::string scritta;  // the date written; empty: refused
+        std::string detto;    // refused: a piece of the message that says why
     };
     const Caso casi[] = {
-        {"a capo di un editor", "\r\n", true},
-        {"a capo di un editor", "\n", false},
-        {"aggiunta interrotta", RecordNuovo("28AGO2026").substr(0, 12), true},
-        {"aggiunta interrotta", RecordNuovo("28AGO2026").substr(0, 24), false},
+        {"29AGO2026", buoni, "29AGO2026", ""},
+        {" 29ago2026 ", buoni, "29AGO2026", ""},
+        {"29FEB2028", buoni, "29FEB2028", ""},
+        // A draw from before the SuperStar keeps a SuperStar of 0.
+        {"03DIC1997", {0, 76, 41, 20, 72, 36, 7, 88, 0}, "03DIC1997", ""},
+        {"29/08/2026", buoni, "", "La data \"29/08/2026\" non e' una data vera"},
+        {"1GEN2027", buoni, "", "\"1GEN2027\""},
+        {"01GEN20277", buoni, "", "\"01GEN20277\""},
+        {"31APR2026", buoni, "", "\"31APR2026\""},
+        {"29FEB2027", buoni, "", "\"29FEB2027\""},
+        {"01日本2027", buoni, "", "\"01日本2027\""},
+        {"", buoni, "", "Manca la data"},
+        {"30AGO2026", {0, 5, 5, 3, 4, 5, 6, 7, 8}, "", "Il secondo numero, 5, ripete"},
+        {"30AGO2026", {0, 1, 2, 3, 4, 5, 0, 7, 8}, "", "Manca il sesto numero"},
+        {"30AGO2026", {0, 1, 2, 3, 4, 5, 91, 7, 8}, "", "Il sesto numero, 91, non e' tra 1 e 90"},
+        {"30AGO2026", {0, 1, 2, 3, 4, 5, 6, 3, 8}, "", "Il Jolly, 3, e' uguale a uno dei sei"},
+        {"30AGO2026", {0, 1, 2, 3, 4, 5, 6, 0, 8}, "", "Manca il Jolly"},
+        {"30AGO2026", {0, 1, 2, 3, 4, 5, 6, 7, 95}, "", "Il SuperStar, 95"},
+    };
+    for (const Caso& c : casi) {
+        SetUp();
+        dialoghi = DialoghiScriptati{};
+        stato.EstrazioneCorrente.data = "PRIMA    ";
+        stato.EstrazioneCorrente.ImpostaNumeri(c.numeri);
+        const std::string prima = cartella.LeggiByte();
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, c.data, dialoghi);
+        if (!c.scritta.empty()) {
+            ASSERT_TRUE(esito.Riuscito()) << c.data;
+            EXPECT_EQ(cartella.LeggiByte(), prima + ComponiRecord(c.scritta, c.numeri)) << c.data;
+            EXPECT_EQ(stato.EstrazioneCorrente.data, c.scritta);
+            continue;
+        }
+        EXPECT_FALSE(esito.Riuscito()) << c.data;
+        EXPECT_EQ(esito.esito, EsitoArchivio::NonUnEstrazione) << c.data;
+        EXPECT_EQ(cartella.LeggiByte(), prima) << c.data;
+        EXPECT_EQ(stato.EstrazioneCorrente.data, "PRIMA    ") << c.data;
+        ASSERT_EQ(dialoghi.Conta("messaggio"), 1u) << c.data;
+        EXPECT_EQ(dialoghi.Conta("sino"), 0u) << c.data;
+        const std::string& testo = dialoghi.domande[0].testo;
+        EXPECT_NE(testo.find(c.detto), std::string::npos) << testo;
+        EXPECT_EQ(testo, MotivoNonSalvabile(c.data, c.numeri));
+    }
+}
+
+TEST_F(SalvaProva, UnRestoInFondoSiTaglieSeLUtenteVuoleEDomandaMostraICaratteri) {
+    const std::string intero = cartella.LeggiByte();
+    struct Caso {
+        std::string resto;
+        bool taglia;
+        std::string mostrato;
+    };
+    const Caso casi[] = {
+        {"\r\n", true, "[CR][LF]"},
+        {"\n", false, "[LF]"},
+        {" \r\n\x1a", true, "[spazio][CR][LF][0x1A]"},
     };
     for (const Caso& c : casi) {
         cartella.ScriviByte(intero + c.resto);
         dialoghi = DialoghiScriptati{};
         dialoghi.risposteSiNo = {c.taglia};
         const EsitoSalvataggio esito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
-        ASSERT_EQ(dialoghi.Conta("sino"), 1u) << c.nome;
-        EXPECT_NE(dialoghi.domande[0].testo.find(std::to_string(c.resto.size()) + " CARATTER"), std::string::npos)
-            << dialoghi.domande[0].testo;
+        ASSERT_EQ(dialoghi.Conta("sino"), 1u) << c.mostrato;
+        const std::string& domanda = dialoghi.domande[0].testo;
+        EXPECT_NE(domanda.find(std::to_string(c.resto.size()) + " CARATTER"), std::string::npos) << domanda;
+        EXPECT_NE(domanda.find(": " + c.mostrato + "\n"), std::string::npos) << domanda;
+        EXPECT_NE(domanda.find("la n. 200 del " + prova::EstrazioniSintetiche(200)[199].data), std::string::npos)
+            << domanda;
+        EXPECT_EQ(dialoghi.Conta("messaggio"), 0u) << c.mostrato;
         if (c.taglia) {
             // Only the tail goes; the save then goes on as usual.
-            EXPECT_EQ(esito.tipo, EsitoSalvataggio::Tipo::Aggiunta) << c.nome;
-            EXPECT_EQ(esito.record, 201) << c.nome;
-            EXPECT_EQ(cartella.LeggiByte(), intero + RecordNuovo("29AGO2026")) << c.nome;
-            EXPECT_EQ(dialoghi.Conta("messaggio"), 0u) << c.nome;
+            EXPECT_EQ(esito.tipo, EsitoSalvataggio::Tipo::Aggiunta);
+            EXPECT_EQ(esito.record, 201);
+            EXPECT_EQ(cartella.LeggiByte(), intero + RecordNuovo("29AGO2026"));
         } else {
-            EXPECT_FALSE(esito.Riuscito()) << c.nome;
-            EXPECT_EQ(cartella.LeggiByte(), intero + c.resto) << c.nome;
-            EXPECT_EQ(dialoghi.Conta("messaggio"), 0u) << c.nome;
+            EXPECT_FALSE(esito.Riuscito());
+            EXPECT_EQ(cartella.LeggiByte(), intero + c.resto);
         }
+    }
+}
+
+TEST(SalvaArchivioGuasto, UnCarattereTroppoPocoNegliUltimiRecordNonSembraUnResto) {
+    // The shipped archive with one byte gone from the numbers of the third record from the end, or
+    // from the last one, or with an append cut short: every question answered Yes, nothing is cut,
+    // nothing is written, and the message says where.
+    CartellaProva cartella;
+    cartella.CopiaArchivioReale();
+    const std::string reale = cartella.LeggiByte();
+    const long n = static_cast<long>(reale.size() / 25);
+    std::string terzultimo = reale;
+    terzultimo.erase((n - 3) * 25 + 14, 1);
+    std::string ultimo = reale;
+    ultimo.erase((n - 1) * 25 + 20, 1);
+    struct Caso {
+        const char* nome;
+        std::string byte;
+        std::string dove;
+    };
+    const Caso casi[] = {
+        {"terzultimo", terzultimo, "n. " + std::to_string(n - 2)},
+        {"ultimo", ultimo, "dopo l'ultima estrazione intera, la n. " + std::to_string(n - 1) + " del 27AGO2026"},
+        {"aggiunta interrotta", reale + ComponiRecord("29AGO2026", {0, 1, 2, 3, 4, 5, 6, 7, 8}).substr(0, 12),
+         "\"29AGO2026 1 \""},
+    };
+    for (const Caso& c : casi) {
+        cartella.ScriviByte(c.byte);
+        StatoProgramma stato(cartella.Percorso());
+        stato.EstrazioneCorrente.ImpostaNumeri(NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8});
+        DialoghiScriptati dialoghi;
+        dialoghi.risposteSiNo = std::deque<bool>(10, true);
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, "30AGO2026", dialoghi);
+        EXPECT_EQ(esito.esito, EsitoArchivio::Danneggiato) << c.nome;
+        EXPECT_EQ(cartella.LeggiByte(), c.byte) << c.nome;
+        EXPECT_EQ(dialoghi.Conta("sino"), 0u) << c.nome;
+        ASSERT_EQ(dialoghi.Conta("messaggio"), 1u) << c.nome;
+        const std::string& testo = dialoghi.domande[0].testo;
+        EXPECT_NE(testo.find(c.dove), std::string::npos) << testo;
+        EXPECT_NE(testo.find("L'estrazione non e' stata salvata."), std::string::npos) << testo;
+        // The import refuses it in the same words.
+        std::ofstream(cartella.Percorso() / "archivio.txt") << "01GEN2000 1 2 3 4 5 6 7 8\n";
+        DialoghiScriptati perImport;
+        perImport.risposteSiNo = std::deque<bool>(10, true);
+        const EsitoImportazione importazione = ImportaArchivioTesto(cartella.Percorso(), perImport);
+        EXPECT_EQ(importazione.esito, EsitoArchivio::Danneggiato) << c.nome;
+        EXPECT_NE(MessaggioImportazione(importazione).find(c.dove), std::string::npos) << c.nome;
+        EXPECT_EQ(cartella.LeggiByte(), c.byte) << c.nome;
     }
 }
 
@@ -255,7 +338,8 @@ TEST_F(SalvaProva, UnArchivioFuoriRigaNonVieneToccatoEIlMessaggioDiceComeRiparar
     EXPECT_EQ(dialoghi.Conta("sino"), 0u);
     ASSERT_EQ(dialoghi.Conta("messaggio"), 2u);
     const std::string& testo = dialoghi.domande[0].testo;
-    EXPECT_EQ(testo, MessaggioArchivio(EsitoArchivio::Danneggiato) + "\nL'estrazione non e' stata salvata.");
+    EXPECT_EQ(testo, MessaggioGuasto(EsaminaArchivio(danneggiato)) + "\nL'estrazione non e' stata salvata.");
+    EXPECT_NE(testo.find("L'estrazione n. 150 (dal carattere 3726 del file)"), std::string::npos) << testo;
     EXPECT_EQ(testo.find("nessuna estrazione viene aggiunta"), std::string::npos);
     EXPECT_NE(testo.find("copia di riserva"), std::string::npos);
     EXPECT_EQ(dialoghi.domande[0].titolo, "ATTENZIONE !!!");
@@ -344,6 +428,28 @@ TEST_F(SalvaProva, UnAggiuntaInterrottaDalLimiteDiDimensioneVieneTolta) {
     EXPECT_EQ(cartella.LeggiByte(), prima);
 }
 
+TEST_F(SalvaProva, UnaSostituzioneInterrottaDalLimiteDiDimensioneLasciaIlRecordComEra) {
+    const std::string prima = cartella.LeggiByte();
+    const std::string data150 = prova::EstrazioniSintetiche(200)[149].data;
+    // The limit falls inside record 150: a write there gets 10 bytes through, then fails.
+    const int uscita = prova::ConLimiteDimensione(149 * 25 + 10, [&] {
+        dialoghi.risposteSiNo = {true};
+        const EsitoSalvataggio esito = SalvaEstrazione(stato, data150, dialoghi);
+        const bool detto = dialoghi.Conta("messaggio") == 1 &&
+                           dialoghi.domande.back().testo == MessaggioArchivio(EsitoArchivio::NonScrivibile);
+        return esito.esito == EsitoArchivio::NonScrivibile && detto ? 0 : 1;
+    });
+    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(cartella.LeggiByte(), prima);
+    // Nothing is left beside it either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso() / "dati"), {}), 1);
+
+    // Without the limit the same replacement goes through, and only that record changes.
+    dialoghi.risposteSiNo = {true};
+    EXPECT_EQ(SalvaEstrazione(stato, data150, dialoghi).record, 150);
+    EXPECT_EQ(cartella.LeggiByte(), ConRecord(prima, 150, RecordNuovo(data150)));
+}
+
 TEST_F(SalvaProva, UnArchivioNonScrivibileLasciaLEstrazioneDaSalvare) {
     const std::string prima = cartella.LeggiByte();
     const auto file = cartella.FileArchivio();
@@ -375,6 +481,7 @@ TEST(Salva, UnArchivioCortoGuardaSoloIRecordEsistenti) {
     CartellaProva cartella;
     cartella.ScriviArchivio({E("01GEN2000", {1, 2, 3, 4, 5, 6, 7, 8}), E("04GEN2000", {9, 10, 11, 12, 13, 14, 15, 16})});
     StatoProgramma stato(cartella.Percorso());
+    stato.EstrazioneCorrente.ImpostaNumeri(NumeriEstrazione{0, 45, 3, 90, 12, 33, 7, 60, 8});
     DialoghiScriptati dialoghi;
     dialoghi.risposteSiNo = {true};
     const EsitoSalvataggio esito = SalvaEstrazione(stato, "01GEN2000", dialoghi);
@@ -417,7 +524,7 @@ TEST(SalvaMutazioni, UnArchivioGuastoACasoNonVieneMaiRovinatoDalSalvataggio) {
         const std::string dopo = cartella.LeggiByte();
         if (!esito.Riuscito()) {
             EXPECT_EQ(dopo, byte) << "giro " << giro;
-            EXPECT_EQ(DiagnosiArchivio(byte), DannoArchivio::Disallineato) << "giro " << giro;
+            EXPECT_EQ(EsaminaArchivio(byte).danno, DannoArchivio::Guasto) << "giro " << giro;
             continue;
         }
         std::string base = byte.substr(0, byte.size() - byte.size() % 25);

@@ -92,7 +92,7 @@ private slots:
         danneggiato.ScriviArchivioSintetico(3);
         {
             std::ofstream f(ArchivioEstrazioni::Percorso(danneggiato.Cartella()), std::ios::binary | std::ios::app);
-            f << "12345";
+            f << "\r\n\r\n\x1a";
         }
         Sestine s2(danneggiato.contesto);
         s2.Carica();
@@ -109,7 +109,8 @@ private slots:
         Sestine s3(fuoriRiga.contesto);
         s3.Carica();
         QCOMPARE(fuoriRiga.dialoghi.Conta("messaggio"), size_t{1});
-        QCOMPARE(fuoriRiga.dialoghi.domande[0].testo, MessaggioArchivio(EsitoArchivio::Danneggiato));
+        // Records out of line: the message says where.
+        QVERIFY(fuoriRiga.dialoghi.domande[0].testo.find("L'estrazione n. 2 ") != std::string::npos);
     }
 
     void salvaScriveCioCheLaGrigliaMostraELeBarreSeguono() {

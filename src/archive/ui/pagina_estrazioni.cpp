@@ -4,10 +4,13 @@
 #include "archive/inserimento_estrazione.h"
 #include "archive/salva_estrazione.h"
 #include "archive/sfoglia_archivio.h"
+#include "archive/ui/dialoghi_fuori_griglia.h"
 #include "archive/ui/form18.h"
 #include "archive/ui/pagina_sestine.h"
 #include "common/ui/barra.h"
 #include "common/ui/twips_qt.h"
+
+#include <QTimer>
 
 namespace numerello {
 
@@ -21,7 +24,7 @@ QLabel* Didascalia(const QString& testo, const QString& nome, QWidget* genitore)
     return l;
 }
 
-// The entry loop asks through the entry window and shows every stored number in the grid.
+// The entry loop asks through the entry window and shows every number in the grid.
 class FonteForm18 : public FonteNumeri {
 public:
     FonteForm18(QWidget* genitore, Griglia* griglia) : finestra_(genitore), griglia_(griglia) {}
@@ -34,6 +37,23 @@ private:
     FORM18 finestra_;
     Griglia* griglia_;
 };
+
+// The frame of SALVA's strip that shows the tick: only after a write.
+constexpr int kCellaSpunta = 6;
+
+QString StileGriglia(bool daSalvare) {
+    return QStringLiteral("QTableView { background: %1; gridline-color: #9aa3b5; selection-background-color: #1f4e9c;"
+                          " selection-color: white; }")
+        .arg(daSalvare ? QStringLiteral("#fff2b3") : QStringLiteral("white"));
+}
+
+std::string TestoNumeri(const NumeriEstrazione& n) {
+    std::string t;
+    for (int k = 1; k <= 6; ++k) t += (k > 1 ? "  " : "") + std::to_string(n[k]);
+    t += "    Jolly " + std::to_string(n[7]);
+    t += "    SuperStar " + (n[8] ? std::to_string(n[8]) : std::string("-"));
+    return t;
+}
 
 // High on the page: the number-entry window opens in the middle of the screen and must not hide
 // the row where each accepted number appears.
@@ -113,37 +133,101 @@ void PaginaEstrazioni::Mostrata() {
     // The number under "VI" stays the one read: the SuperStar is not copied over it.
     nuova_->MostraRiposo();
     salva_->MostraRiposo();
-    // Other pages pass their draws through the current draw: the grid shows what SALVA would write.
-    MostraEstrazioneCorrente();
+    // Other pages pass their draws through the current draw: the row never shows a date beside
+    // numbers that are not that draw's, and the typed numbers come back.
+    MostraRiga();
 }
 
-void PaginaEstrazioni::MostraEstrazioneCorrente() {
-    const CelleEstrazione celle = CelleDi(Estrazione{{}, Stato().EstrazioneCorrente.Numeri()});
+void PaginaEstrazioni::Segna(bool daSalvare) {
+    grid5_->setStyleSheet(StileGriglia(daSalvare));
+    grid5_->setToolTip(daSalvare ? QStringLiteral("Numeri inseriti con NUOVA ESTRAZIONE e non ancora salvati: "
+                                                  "SALVA li scrive con la data della casella DATA.")
+                                 : QString());
+}
+
+void PaginaEstrazioni::MostraNumeriDaSalvare(const NumeriEstrazione& numeri) {
+    Segna(true);
+    const CelleEstrazione celle = CelleDi(Estrazione{{}, numeri});
+    grid5_->ImpostaTesto(1, 0, SegnoDaSalvare());
     for (int c = 1; c <= 8; ++c) grid5_->ImpostaTesto(1, c, Q(celle[c]));
+}
+
+void PaginaEstrazioni::MostraRiga() {
+    if (daSalvare_) {
+        Stato().EstrazioneCorrente.ImpostaNumeri(*daSalvare_);
+        MostraNumeriDaSalvare(*daSalvare_);
+        return;
+    }
+    Segna(false);
+    const VistaEstrazione vista = AggiornaEstrazioni(Stato(), vscroll1_->value());
+    for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(1, c, vista.letta ? Q(vista.celle[c]) : QString());
+    grid5_->ImpostaCellaCorrente(1, 8);
 }
 
 void PaginaEstrazioni::Aggiorna() {
     const VistaEstrazione vista = AggiornaEstrazioni(Stato(), vscroll1_->value());
     if (!vista.letta) return;
     textbox2_->setText(Q(vista.data));
+    if (daSalvare_) {
+        // The bar picks the date to save the typed numbers under; they stay in the row.
+        Stato().EstrazioneCorrente.ImpostaNumeri(*daSalvare_);
+        return;
+    }
+    Segna(false);
     for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(1, c, Q(vista.celle[c]));
     grid5_->ImpostaCellaCorrente(1, 8);
 }
 
 void PaginaEstrazioni::NuovaEstrazione() {
     Ctx().suoni.Click();
+    // The row holds the entry from its first number: no date stands beside it.
+    Segna(true);
+    for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(1, c, c == 0 ? QStringLiteral("NUOVA") : QString());
     FonteForm18 fonte(this, grid5_);
-    InserisciEstrazione(Stato().EstrazioneCorrente, fonte);
+    const EsitoInserimento esito = InserisciEstrazione(Stato().EstrazioneCorrente, fonte);
+    if (esito.completa) daSalvare_ = Stato().EstrazioneCorrente.Numeri();
+    // A cancelled entry leaves everything as it was, the numbers typed before included.
+    MostraRiga();
 }
 
 void PaginaEstrazioni::Salva() {
-    // Before any question the grid shows exactly the numbers about to be written.
-    MostraEstrazioneCorrente();
-    const EsitoSalvataggio esito = SalvaEstrazione(Stato(), S(textbox2_->text()), Ctx().dialoghi);
-    if (!esito.Riuscito()) return;
+    // No tick while a question is open: the button rests until the draw is written.
+    Animazioni().FermaTutti();
+    salva_->MostraRiposo();
+    DialoghiFuoriGriglia dialoghi(Ctx().dialoghi, grid5_);
+    const bool digitati = daSalvare_.has_value();
+    const NumeriEstrazione numeri = digitati ? *daSalvare_ : Stato().EstrazioneCorrente.Numeri();
+    const std::string data = S(textbox2_->text());
+    // Before any question the row shows exactly the numbers about to be written.
+    MostraNumeriDaSalvare(numeri);
+    const std::string motivo = MotivoNonSalvabile(data, numeri);
+    if (!motivo.empty()) {
+        dialoghi.Messaggio(motivo, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        MostraRiga();
+        return;
+    }
+    if (!digitati &&
+        !dialoghi.ChiediSiNo("I NUMERI DA SALVARE NON SONO STATI INSERITI CON NUOVA ESTRAZIONE !!!\n"
+                             "Sono quelli dell'ultima estrazione letta dal programma:\n\n" +
+                                 TestoNumeri(numeri) + "\n\nLI SALVO CON LA DATA " + *DataDaSalvare(data) + " ?",
+                             "ATTENZIONE !", IconaMessaggio::Domanda)) {
+        MostraRiga();
+        return;
+    }
+    Stato().EstrazioneCorrente.ImpostaNumeri(numeri);
+    const EsitoSalvataggio esito = SalvaEstrazione(Stato(), data, dialoghi);
+    if (!esito.Riuscito()) {
+        MostraRiga();
+        return;
+    }
+    daSalvare_.reset();
     // This page last, so that the current draw and the date box end on the draw just saved.
     if (sestine_) sestine_->MostraRecord(esito.totale, esito.record);
     MostraRecord(esito.totale, esito.record);
+    salva_->MostraCella(kCellaSpunta);
+    QTimer::singleShot(1500, salva_, [this] {
+        if (!Animazioni().Stati().Stato(PulsanteAnimazione::Salva).attivo) salva_->MostraRiposo();
+    });
     emit archivioCambiato(esito.totale);
 }
 

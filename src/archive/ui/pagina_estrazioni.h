@@ -4,6 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <optional>
+
+#include "common/estrazione.h"
 
 #include "common/ui/pagina.h"
 #include "common/ui/pulsante_animato.h"
@@ -29,7 +32,8 @@ public:
 
     // "NUOVA ESTRAZIONE": the numbers one at a time through the entry window.
     void NuovaEstrazione();
-    // "SALVA": the current draw under the date of the date box.
+    // "SALVA": the numbers typed with NUOVA ESTRAZIONE (or, after a question that shows them, those
+    // of the current draw) under the date of the date box.
     void Salva();
     // Hidden "converti": import of the older text archive.
     void Converti();
@@ -37,15 +41,24 @@ public:
     Griglia* Grid5() const { return grid5_; }
     QScrollBar* VScroll1() const { return vscroll1_; }
     QLineEdit* Textbox2() const { return textbox2_; }
+    // The numbers typed with NUOVA ESTRAZIONE and not saved yet.
+    const std::optional<NumeriEstrazione>& DaSalvare() const { return daSalvare_; }
+
+    // What the date column of the row shows in place of a date while it holds numbers to save.
+    static QString SegnoDaSalvare() { return QStringLiteral("DA SALVARE"); }
 
 signals:
     // The archive now holds n draws (after a save or an import): every range bar reaches them.
     void archivioCambiato(long n);
 
 private:
+    // Refresh from the bar: the browsed draw in the row, its date in the date box. While typed numbers
+    // wait to be saved, the bar only picks the date: the row keeps them.
     void Aggiorna();
-    // Row 1 shows the numbers SALVA would write: those of the current draw.
-    void MostraEstrazioneCorrente();
+    // Row 1: the numbers to save, marked as such, or else the browsed draw read again.
+    void MostraRiga();
+    void MostraNumeriDaSalvare(const NumeriEstrazione& numeri);
+    void Segna(bool daSalvare);
 
     Griglia* grid5_;
     QScrollBar* vscroll1_;
@@ -54,6 +67,7 @@ private:
     PulsanteAnimato* salva_;
     QPushButton* command1_;
     PaginaSestine* sestine_ = nullptr;
+    std::optional<NumeriEstrazione> daSalvare_;
 };
 
 }  // namespace numerello
