@@ -4,11 +4,17 @@
 #include <QtTest>
 #include <deque>
 #include <fstream>
+#include <functional>
+#include <QMessageBox>
+#include <QAbstractButton>
 
 #include "archive/ui/form18.h"
 #include "archive/ui/pagina_estrazioni.h"
 #include "archive/ui/pagina_sestine.h"
+#include "app/ui/schede.h"
+#include "app/ui/sestine.h"
 #include "common/twips.h"
+#include "common/ui/dialoghi_qt.h"
 #include "supporto/ambiente_prova.h"
 
 using namespace numerello;
@@ -90,7 +96,8 @@ private slots:
     void inserimentoESalvataggioInFondo();
     void sostituzioneDiUnaDataPresente();
     void chiusuraEAnnullamento();
-    void laGrigliaMostraCioCheSalvaScrive();
+    void laRigaNonMetteMaiUnaDataAccantoANumeriDiUnAltraEstrazione();
+    void leDomandeStannoFuoriDallaGrigliaELaSpuntaDopoLaScrittura();
     void convertiSenzaFile();
     void convertiFallitoLoDice();
 };
@@ -216,63 +223,200 @@ void TestEstrazioni::chiusuraEAnnullamento() {
     const std::string prima = amb.LeggiByteArchivio();
     Pagine p(amb, 30);
     const NumeriEstrazione letti = amb.stato.EstrazioneCorrente.Numeri();
-    {
-        // The close box ends the entry like "CANCEL": no earlier value is reused.
-        UtenteForm18 utente({"40", "X"});
+    const QStringList riga = p.Riga5();
+    // However the entry ends before its eighth number, the current draw and the row stay as they were.
+    struct Caso {
+        const char* nome;
+        std::deque<QString> azioni;
+        int volte;
+    };
+    const Caso casi[] = {
+        {"chiusura", {"40", "X"}, 2},
+        {"CANCEL", {"41", "42", "CANCEL"}, 3},
+        {"5, 5 e invio su una casella vuota", {"5", "5", ""}, 3},
+        {"invio su una casella vuota", {"", "5"}, 1},
+    };
+    for (const Caso& c : casi) {
+        UtenteForm18 utente(c.azioni);
         QTest::mouseRelease(p.nuova, Qt::LeftButton);
-        QCOMPARE(utente.volte, 2);
+        QCOMPARE(utente.volte, c.volte);
+        QVERIFY2(amb.stato.EstrazioneCorrente.Numeri() == letti, c.nome);
+        QVERIFY2(p.Riga5() == riga, c.nome);
+        QVERIFY2(!p.estrazioni.DaSalvare(), c.nome);
     }
-    NumeriEstrazione attesi = letti;
-    attesi[1] = 40;
-    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
-    {
-        UtenteForm18 utente({"41", "42", "CANCEL"});
-        QTest::mouseRelease(p.nuova, Qt::LeftButton);
-        QCOMPARE(utente.volte, 3);
-    }
-    attesi[1] = 41;
-    attesi[2] = 42;
-    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
-    {
-        // An empty box confirmed with Enter is a 0: the entry ends there.
-        UtenteForm18 utente({"", "5"});
-        QTest::mouseRelease(p.nuova, Qt::LeftButton);
-        QCOMPARE(utente.volte, 1);
-    }
-    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
     QCOMPARE(amb.LeggiByteArchivio(), prima);
 
-    // A tail past the last record: the user keeps it, so nothing is saved and nothing more is said;
-    // the entry is kept for another try.
-    std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::app) << "xx";
+    // Typed in full, the numbers wait to be saved. A tail past the last record: the user keeps it,
+    // so nothing is saved and nothing more is said; the typed numbers stay for another try.
+    {
+        UtenteForm18 utente({"1", "2", "3", "4", "5", "6", "7", "8"});
+        QTest::mouseRelease(p.nuova, Qt::LeftButton);
+    }
+    std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::app) << "\r\n";
     p.textbox2->setText(QStringLiteral("29AGO2026"));
     QTest::mouseRelease(p.salva, Qt::LeftButton);
     QCOMPARE(amb.dialoghi.Conta("sino"), 1u);
     QCOMPARE(amb.dialoghi.Conta("messaggio"), 0u);
-    QCOMPARE(amb.LeggiByteArchivio(), prima + "xx");
-    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), attesi);
+    QCOMPARE(amb.LeggiByteArchivio(), prima + "\r\n");
+    QCOMPARE(p.Riga5(), (QStringList{PaginaEstrazioni::SegnoDaSalvare(), "1", "2", "3", "4", "5", "6", "7", "8"}));
     QCOMPARE(p.vscroll1->maximum(), 30);
 }
 
-void TestEstrazioni::laGrigliaMostraCioCheSalvaScrive() {
+namespace {
+// Scripted answers that first note what the row of the grid shows while the question is open.
+class DialoghiCheGuardano : public DialoghiScriptati {
+public:
+    std::function<QStringList()> riga;
+    std::vector<QStringList> righe;
+    bool ChiediSiNo(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override {
+        righe.push_back(riga());
+        return DialoghiScriptati::ChiediSiNo(testo, titolo, icona);
+    }
+};
+}  // namespace
+
+void TestEstrazioni::laRigaNonMetteMaiUnaDataAccantoANumeriDiUnAltraEstrazione() {
     prova::AmbienteProva amb;
     amb.ScriviArchivioSintetico(30);
-    Pagine p(amb, 30);
-    // Another page passes its draw through the current draw while this page is away.
-    const NumeriEstrazione altri{0, 4, 17, 22, 37, 50, 88, 0, 0};
-    amb.stato.EstrazioneCorrente.ImpostaNumeri(altri);
-    p.estrazioni.Mostrata();
-    QCOMPARE(p.Riga5().mid(1), (QStringList{"4", "17", "22", "37", "50", "88", "", ""}));
+    DialoghiCheGuardano d;
+    Contesto contesto{amb.stato, d, amb.stampante, amb.suoni};
+    AmbienteFinestra ambiente{contesto, amb.animazioni, amb.navigatore};
+    PaginaEstrazioni pagina(ambiente);
+    pagina.Carica(30);
+    auto* grid5 = pagina.Grid5();
+    d.riga = [grid5] {
+        QStringList r;
+        for (int c = 0; c <= 8; ++c) r << grid5->Testo(1, c);
+        return r;
+    };
+    const QStringList letta = d.riga();
+    const QString data30 = pagina.Textbox2()->text();
+    auto* nuova = pagina.findChild<PulsanteAnimato*>(QStringLiteral("Animazione_Nuova"));
 
-    // Changed again without the page being shown: SALVA puts it in the grid before anything else,
-    // here before refusing an archive that is out of line.
+    // Another page passes its draw through the current draw while this page is away: back here, the
+    // row shows the browsed draw again, and the current draw is that draw.
+    const NumeriEstrazione altri{0, 4, 17, 22, 37, 50, 88, 9, 10};
+    amb.stato.EstrazioneCorrente.ImpostaNumeri(altri);
+    pagina.Mostrata();
+    QCOMPARE(d.riga(), letta);
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri()[1], letta[1].toInt());
+
+    // SALVA of numbers not typed here (changed again without the page being shown): a question shows
+    // them, with the row marked as the draw about to be saved; No writes nothing.
+    const QStringList marcata{PaginaEstrazioni::SegnoDaSalvare(), "4", "17", "22", "37", "50", "88", "9", "10"};
+    const std::string prima = amb.LeggiByteArchivio();
+    amb.stato.EstrazioneCorrente.ImpostaNumeri(altri);
+    d.risposteSiNo = {false};
+    pagina.Salva();
+    QCOMPARE(d.Conta("sino"), 1u);
+    const std::string domanda = d.domande[0].testo;
+    QVERIFY2(domanda.find("NON SONO STATI INSERITI CON NUOVA ESTRAZIONE") != std::string::npos, domanda.c_str());
+    QVERIFY2(domanda.find("4  17  22  37  50  88    Jolly 9    SuperStar 10") != std::string::npos, domanda.c_str());
+    QVERIFY2(domanda.find("CON LA DATA " + data30.toStdString()) != std::string::npos, domanda.c_str());
+    QCOMPARE(d.righe[0], marcata);
+    QCOMPARE(amb.LeggiByteArchivio(), prima);
+    QCOMPARE(d.riga(), letta);
+
+    // Typed numbers are never lost: not by another page, not by the bar, which only picks the date.
+    {
+        UtenteForm18 utente({"11", "12", "13", "14", "15", "16", "17", "18"});
+        QTest::mouseRelease(nuova, Qt::LeftButton);
+    }
+    const QStringList digitata{PaginaEstrazioni::SegnoDaSalvare(), "11", "12", "13", "14", "15", "16", "17", "18"};
+    QCOMPARE(d.riga(), digitata);
+    amb.stato.EstrazioneCorrente.ImpostaNumeri(altri);
+    pagina.Mostrata();
+    QCOMPARE(d.riga(), digitata);
+    QCOMPARE(amb.stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 11, 12, 13, 14, 15, 16, 17, 18}));
+    pagina.VScroll1()->setValue(20);
+    const QString data20 = pagina.Textbox2()->text();
+    QCOMPARE(data20, QString::fromStdString(prova::EstrazioniSintetiche(30)[19].data));
+    QCOMPARE(d.riga(), digitata);
+
+    // SALVA of typed numbers asks nothing about them: only whether to replace record 20.
+    d.domande.clear();
+    d.righe.clear();
+    d.risposteSiNo = {true};
+    pagina.Salva();
+    QCOMPARE(d.Conta("sino"), 1u);
+    QCOMPARE(d.domande[0].testo, std::string("LA DATA E' GIA' PRESENTE !!!!  SOSTITUISCO ?"));
+    QCOMPARE(d.righe[0], digitata);
+    QCOMPARE(amb.LeggiByteArchivio().substr(19 * 25, 25),
+             ComponiRecord(data20.toStdString(), {0, 11, 12, 13, 14, 15, 16, 17, 18}));
+    QVERIFY(!pagina.DaSalvare());
+    QCOMPARE(d.riga(), (QStringList{data20, "11", "12", "13", "14", "15", "16", "17", "18"}));
+
+    // Typed numbers refused by a damaged archive stay marked, ready for another try.
+    {
+        UtenteForm18 utente({"21", "22", "23", "24", "25", "26", "27", "28"});
+        QTest::mouseRelease(nuova, Qt::LeftButton);
+    }
     std::string danneggiato = amb.LeggiByteArchivio();
     danneggiato.erase(3, 1);
     std::ofstream(ArchivioEstrazioni::Percorso(amb.Cartella()), std::ios::binary | std::ios::trunc) << danneggiato;
-    amb.stato.EstrazioneCorrente.ImpostaNumeri({0, 1, 2, 3, 4, 5, 6, 7, 8});
-    QTest::mouseRelease(p.salva, Qt::LeftButton);
-    QCOMPARE(p.Riga5().mid(1), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+    pagina.Salva();
     QCOMPARE(amb.LeggiByteArchivio(), danneggiato);
+    QVERIFY2(d.domande.back().testo.find("L'estrazione n. 1 ") != std::string::npos, d.domande.back().testo.c_str());
+    QCOMPARE(d.riga(), (QStringList{PaginaEstrazioni::SegnoDaSalvare(), "21", "22", "23", "24", "25", "26", "27", "28"}));
+}
+
+void TestEstrazioni::leDomandeStannoFuoriDallaGrigliaELaSpuntaDopoLaScrittura() {
+    // The main window as the program opens it, with its real question boxes.
+    prova::AmbienteProva amb;
+    amb.CopiaArchivioReale();
+    DialoghiQt dialoghi;
+    Contesto contesto{amb.stato, dialoghi, amb.stampante, amb.suoni};
+    Sestine finestra(contesto);
+    dialoghi.ImpostaFinestra(&finestra);
+    finestra.Carica();
+    finestra.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&finestra));
+    finestra.Tabella()->ImpostaPagina(6);
+    auto* grid5 = finestra.findChild<Griglia*>(QStringLiteral("Grid5"));
+    auto* salva = finestra.findChild<PulsanteAnimato*>(QStringLiteral("Animazione_Salva"));
+    const int spunta = 6;
+    // The pointer over SALVA starts its animation, which would run on through the questions.
+    emit salva->mosso();
+    QVERIFY(finestra.findChild<PulsanteAnimato*>(QStringLiteral("Animazione_Salva")) == salva);
+
+    // SALVA of the draw shown over its own date: a question about numbers not typed here, then one
+    // about the date already there. Both must leave the row about to be written in sight.
+    std::vector<QRect> domande;
+    QRect griglia;
+    std::vector<int> celle;
+    QTimer utente;
+    QObject::connect(&utente, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        domande.push_back(box->frameGeometry());
+        griglia = QRect(grid5->mapToGlobal(QPoint(0, 0)), grid5->size());
+        // Time passes while the user reads: the animation steps on, if it runs.
+        for (int i = 0; i < 16; ++i) {
+            amb.animazioni.Tick();
+            celle.push_back(salva->Cella());
+        }
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Sì")) b->click();
+    });
+    utente.start(5);
+    QTest::mouseRelease(salva, Qt::LeftButton, {}, QPoint(5, 5));
+    utente.stop();
+    QCOMPARE(domande.size(), 2u);
+    for (const QRect& domanda : domande)
+        QVERIFY2(!domanda.intersects(griglia),
+                 qPrintable(QStringLiteral("domanda %1,%2 %3x%4, griglia %5,%6 %7x%8")
+                                .arg(domanda.x())
+                                .arg(domanda.y())
+                                .arg(domanda.width())
+                                .arg(domanda.height())
+                                .arg(griglia.x())
+                                .arg(griglia.y())
+                                .arg(griglia.width())
+                                .arg(griglia.height())));
+    for (int c : celle) QVERIFY2(c != spunta && c != spunta + 1, qPrintable(QString::number(c)));
+    // Written: the tick shows now.
+    QCOMPARE(amb.LeggiByteArchivio().substr(4256 * 25), std::string("28AGO2026 4 8276270796055"));
+    QCOMPARE(salva->Cella(), spunta);
 }
 
 void TestEstrazioni::convertiSenzaFile() {

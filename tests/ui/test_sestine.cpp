@@ -126,20 +126,19 @@ private slots:
         };
         s.Tabella()->ImpostaPagina(6);
         QCOMPARE(riga5().mid(0, 6), (QStringList{"4", "8", "27", "62", "70", "79"}));
-        // A statistic passes its draws through the current draw.
+        // A statistic passes its draws through the current draw; back on ESTRAZIONI the row shows
+        // the browsed draw, never its date beside the statistic's numbers.
         s.Tabella()->ImpostaPagina(2);
         s.findChild<QAbstractButton*>(QStringLiteral("CommandButton12"))->click();
-        const NumeriEstrazione statistica = a.stato.EstrazioneCorrente.Numeri();
         s.Tabella()->ImpostaPagina(6);
-        QStringList attesa;
-        for (int k = 1; k <= 8; ++k) attesa << (statistica[k] ? QString::number(statistica[k]) : QString());
+        const QStringList attesa{"4", "8", "27", "62", "70", "79", "60", "55"};
         QCOMPARE(riga5(), attesa);
 
-        // SALVA over the date shown writes exactly what the grid shows.
-        a.dialoghi.risposteSiNo = {true};
+        // SALVA over the date shown asks with the numbers shown (they were not typed), then writes them.
+        a.dialoghi.risposteSiNo = {true, true};
         QTest::mouseRelease(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(a.dialoghi.Conta("sino"), size_t{1});
-        QCOMPARE(a.LeggiByteArchivio().substr(4256 * 25), ComponiRecord("28AGO2026", statistica));
+        QCOMPARE(a.dialoghi.Conta("sino"), size_t{2});
+        QCOMPARE(a.LeggiByteArchivio().substr(4256 * 25), ComponiRecord("28AGO2026", {0, 4, 8, 27, 62, 70, 79, 60, 55}));
 
         // An append: every range bar of every page reaches the new draw, its value stays.
         std::map<QString, int> valori;
@@ -147,6 +146,7 @@ private slots:
         QCOMPARE(barre.size(), 7);
         for (BarraFinestra* b : barre) valori[b->objectName()] = b->value();
         s.findChild<QLineEdit*>(QStringLiteral("textbox2"))->setText(QStringLiteral("01SET2026"));
+        a.dialoghi.risposteSiNo = {true};
         QTest::mouseRelease(s.findChild<QWidget*>(QStringLiteral("Animazione_Salva")), Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(a.stato.TotaleEstrazioni, 4258L);
         for (BarraFinestra* b : barre) {
