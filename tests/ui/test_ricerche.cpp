@@ -80,6 +80,13 @@ void TestRicerche::senzaArchivioUnMessaggioENullaCambia() {
     QCOMPARE(lista->count(), 1);
     QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label22"))->text(), QStringLiteral(" 1"));
     QCOMPARE(a.stato.UltimaRicerca.numeriScelti, std::vector<int>{7});
+
+    // STAMPA says the same and prints nothing.
+    QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Stampante_1")), Qt::LeftButton);
+    QCOMPARE(a.dialoghi.Conta("messaggio"), size_t{2});
+    QCOMPARE(a.dialoghi.domande.back().testo, MessaggioArchivio(EsitoArchivio::CartellaMancante));
+    QCOMPARE(a.dialoghi.domande.back().icona, IconaMessaggio::Errore);
+    QCOMPARE(a.stampante.documenti.size(), size_t{0});
 }
 
 void TestRicerche::cercaCopiaEStampa() {

@@ -180,6 +180,7 @@ void PaginaEstrazioni::Aggiorna() {
 
 void PaginaEstrazioni::NuovaEstrazione() {
     Ctx().suoni.Click();
+    salva_->MostraRiposo();
     // The row holds the entry from its first number: no date stands beside it.
     Segna(true);
     for (int c = 0; c <= 8; ++c) grid5_->ImpostaTesto(1, c, c == 0 ? QStringLiteral("NUOVA") : QString());

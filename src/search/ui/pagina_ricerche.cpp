@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QStringList>
 
+#include "archive/archivio_estrazioni.h"
 #include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
 #include "search/stampe.h"
@@ -283,6 +284,15 @@ void PaginaRicerche::Cerca() {
 
 void PaginaRicerche::StampaRicercaCorrente() {
     Ctx().suoni.Click();
+    // Without an archive no search can stand behind the report: CERCA's message, and nothing printed.
+    {
+        ArchivioEstrazioni archivio(Stato().cartellaProgramma);
+        const EsitoArchivio esito = archivio.Apri();
+        if (esito != EsitoArchivio::Ok) {
+            Ctx().dialoghi.Messaggio(MessaggioArchivio(esito), "ATTENZIONE !!!", IconaMessaggio::Errore);
+            return;
+        }
+    }
     Ctx().stampante.Stampa(StampaRicerca(Stato().UltimaRicerca, S(etichettaDal_->text()), S(etichettaAl_->text()),
                                          std::labs(static_cast<long>(hscroll2_->value()) - hscroll1_->value())));
 }
