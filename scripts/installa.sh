@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Lays out the program folder: binary, data folders, media and manual.
-# Files the user owns (archive, library, slip layout) are copied only when they are not there yet.
+# Files the user owns (archive, library, slip layout, the notes file Note.txt) are copied or created
+# only when they are not there yet.
 set -euo pipefail
 radice="$(cd "$(dirname "$0")/.." && pwd)"
 binario="$1"
@@ -23,4 +24,7 @@ copia_se_manca() {
 }
 for f in "$radice"/assets/dati/*; do copia_se_manca "$f" "$destinazione/dati"; done
 for f in "$radice"/assets/sistena/*; do copia_se_manca "$f" "$destinazione/sistena"; done
+
+# The player's notes, shown by the help window after the manual: started empty, never replaced.
+[ -e "$destinazione/Note.txt" ] || : > "$destinazione/Note.txt"
 echo "Numerello installato in $destinazione"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Numerello, lays out the program folder in ~/Numerello and starts it.
-# User data already in the folder (archive, library index and matrices, slip layout) is never overwritten.
+# User data already in the folder (archive, library index and matrices, slip layout, the notes in
+# Note.txt) is never overwritten.
 set -euo pipefail
 radice="$(cd "$(dirname "$0")/.." && pwd)"
 "$radice/scripts/dipendenze.sh"

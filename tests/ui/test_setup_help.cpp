@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QtTest>
+#include <cstdlib>
 #include <fstream>
 
 #include "common/ui/controllore_animazioni.h"
@@ -145,6 +146,62 @@ private slots:
             QVERIFY(testo.startsWith(QStringLiteral("Il manuale (Manuale.txt) non si trova nella cartella del programma")));
             QVERIFY(testo.contains(QString::fromStdString(manuale.string())));
         }
+    }
+
+    void gliAppuntiDelGiocatoreVengonoDopoIlManuale() {
+        prova::AmbienteProva a;
+        const auto manuale = a.Cartella() / "Manuale.txt";
+        const auto note = a.Cartella() / "Note.txt";
+        ScriviFile(manuale, "NUMERELLO\nIl manuale.");
+        // No notes, or an empty notes file: the manual alone.
+        for (bool vuoto : {false, true}) {
+            if (vuoto) ScriviFile(note, "\n");
+            Help h(a.contesto);
+            QCOMPARE(h.Testo()->toPlainText(), QStringLiteral("NUMERELLO\nIl manuale."));
+        }
+        ScriviFile(note, "Giocare il 7 il sabato.\nPerch\xe9 no.\n");
+        {
+            Help h(a.contesto);
+            const QString testo = h.Testo()->toPlainText();
+            QVERIFY(testo.startsWith(QStringLiteral("NUMERELLO\nIl manuale.\n")));
+            const qsizetype titolo = testo.indexOf(QStringLiteral("I VOSTRI APPUNTI (file Note.txt nella cartella del programma)"));
+            QVERIFY(titolo > 0);
+            QVERIFY(testo.endsWith(QStringLiteral("Giocare il 7 il sabato.\nPerché no.\n")));
+        }
+        // Without the manual the notes still show, after the line that says where it was looked for.
+        std::filesystem::remove(manuale);
+        {
+            Help h(a.contesto);
+            const QString testo = h.Testo()->toPlainText();
+            QVERIFY(testo.startsWith(QStringLiteral("Il manuale (Manuale.txt) non si trova")));
+            QVERIFY(testo.contains(QStringLiteral("Giocare il 7 il sabato.")));
+        }
+    }
+
+    void installareDiNuovoNonToccaGliAppunti() {
+        // The program folder laid out as scripts/run.sh lays it out, twice, as a rebuild does.
+        QTemporaryDir cartella;
+        const std::filesystem::path radice(NUMERELLO_SOURCE_DIR);
+        const std::filesystem::path programma = std::filesystem::path(cartella.path().toStdString()) / "Numerello";
+        const std::filesystem::path binario = std::filesystem::path(cartella.path().toStdString()) / "numerello";
+        ScriviFile(binario, "#!/bin/sh\n");
+        const std::string comando = "bash '" + (radice / "scripts/installa.sh").string() + "' '" + binario.string() +
+                                    "' '" + programma.string() + "' >/dev/null";
+        QCOMPARE(std::system(comando.c_str()), 0);
+        // The notes file is there from the start, empty, for the player to fill.
+        QVERIFY(std::filesystem::exists(programma / "Note.txt"));
+        QCOMPARE(std::filesystem::file_size(programma / "Note.txt"), std::uintmax_t{0});
+        ScriviFile(programma / "Note.txt", "I miei appunti.\n");
+        ScriviFile(programma / "Manuale.txt", "vecchio manuale\n");
+        QCOMPARE(std::system(comando.c_str()), 0);
+        std::ifstream n(programma / "Note.txt", std::ios::binary);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(n), {}), std::string("I miei appunti.\n"));
+        // The manual is the program's: refreshed, and it tells where the notes go.
+        std::ifstream m(programma / "Manuale.txt", std::ios::binary);
+        const std::string testo((std::istreambuf_iterator<char>(m)), {});
+        std::ifstream spedito(radice / "assets/Manuale.txt", std::ios::binary);
+        QCOMPARE(testo, std::string(std::istreambuf_iterator<char>(spedito), {}));
+        QVERIFY(testo.find("nel file Note.txt della cartella del programma") != std::string::npos);
     }
 
     void helpRidimensionatoTieneFermiISuoiControlli() {

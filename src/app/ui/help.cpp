@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QStringTokenizer>
 #include <algorithm>
+#include <optional>
 #include <QStringDecoder>
 
 #include "app/ui/setup.h"
@@ -13,18 +14,38 @@
 
 namespace numerello {
 
-QString Help::TestoManuale(const std::filesystem::path& cartella) {
-    const QString percorso = QString::fromStdString((cartella / "Manuale.txt").string());
+namespace {
+// A text file in UTF-8, or in windows-1252 as an old editor saves it; nothing when it cannot be read.
+std::optional<QString> LeggiTesto(const QString& percorso) {
     QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Il manuale (Manuale.txt) non si trova nella cartella del programma:\n") + percorso;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray byte = file.readAll();
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString testo = utf8.decode(byte);
-    // A manual saved by an old editor is windows-1252.
     if (utf8.hasError()) testo = Q(Cp1252InUtf8(byte.toStdString()));
     if (testo.startsWith(QChar(0xFEFF))) testo.remove(0, 1);
     return testo;
+}
+}  // namespace
+
+QString Help::TestoManuale(const std::filesystem::path& cartella) {
+    const QString percorso = QString::fromStdString((cartella / "Manuale.txt").string());
+    const std::optional<QString> testo = LeggiTesto(percorso);
+    if (!testo) return QStringLiteral("Il manuale (Manuale.txt) non si trova nella cartella del programma:\n") + percorso;
+    return *testo;
+}
+
+QString Help::TestoGuida(const std::filesystem::path& cartella) {
+    QString testo = TestoManuale(cartella);
+    // The player's notes live in a file of their own, which no new version of the program replaces.
+    const std::optional<QString> note = LeggiTesto(QString::fromStdString((cartella / kFileNote).string()));
+    if (!note || note->trimmed().isEmpty()) return testo;
+    if (!testo.endsWith(QLatin1Char('\n'))) testo += QLatin1Char('\n');
+    testo += QStringLiteral("\n==========================================================================\n"
+                            "I VOSTRI APPUNTI (file %1 nella cartella del programma)\n"
+                            "==========================================================================\n\n")
+                 .arg(QLatin1String(kFileNote));
+    return testo + *note;
 }
 
 Help::Help(Contesto& contesto, QWidget* parent)
@@ -55,7 +76,7 @@ Help::Help(Contesto& contesto, QWidget* parent)
 
     connect(esci_, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QString manuale = TestoManuale(contesto_.stato.cartellaProgramma);
+    const QString manuale = TestoGuida(contesto_.stato.cartellaProgramma);
     // The manual is laid out in columns: the face is as large as lets its longest line fit the box's
     // fixed width, so no horizontal scroll is needed. A far longer line of an edited manual wraps
     // instead of making every letter tiny.
