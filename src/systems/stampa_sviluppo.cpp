@@ -9,14 +9,16 @@ const std::string kSottolineato(53, '_');
 }
 
 void StampaSviluppo::StampaIntestazione(int garanzia, const std::string& nomeSistema,
-                                        const std::string& testoGaranzia, int ultimaRiduzione) {
+                                        const std::string& testoGaranzia, int riduzione) {
     documento_.Riga("\x1bM");
     documento_.Riga(kSottolineato);
     documento_.Riga(" ");
     if (garanzia >= 2 && garanzia <= 5)
         documento_.Riga("    SISTEMA  DI " + nomeSistema + " A GARANZIA DI " + testoGaranzia);
+    else if (riduzione >= 1 && riduzione <= 3)
+        documento_.Riga("    SISTEMA RIDOTTO N - " + NumeroStampato(riduzione));
     else
-        documento_.Riga("    SISTEMA RIDOTTO N - " + (ultimaRiduzione >= 0 ? NumeroStampato(ultimaRiduzione) : std::string()));
+        documento_.Riga("    SISTEMA INTEGRALE DI " + nomeSistema);
     documento_.Riga(kSottolineato);
     documento_.Riga(" ");
 }

@@ -166,7 +166,7 @@ TEST(FileSistema, ProvaDellaSequenza) {
 
 TEST(StampeSistemi, SviluppoELoadPrintouts) {
     StampaSviluppo s;
-    s.StampaIntestazione(3, "10 NUMERI", "TERNO", -1);
+    s.StampaIntestazione(3, "10 NUMERI", "TERNO", 0);
     std::array<int, 91> numeri{};
     for (int p = 1; p <= 6; ++p) numeri[static_cast<size_t>(p)] = p * 3;
     s.StampaNumeri(numeri, 6);
@@ -179,10 +179,10 @@ TEST(StampeSistemi, SviluppoELoadPrintouts) {
                                         " 01 02 03 04 05 11 |  01 02 03 04 05 12 |  01 02 03 04 05 13",
                                         " 01 02 03 04 05 14 | "}));
     StampaSviluppo r;
-    r.StampaIntestazione(1, "", "", 2);
-    r.StampaIntestazione(1, "", "", -1);
+    r.StampaIntestazione(1, "10 NUMERI", "", 2);
+    r.StampaIntestazione(1, "10 NUMERI", "", 0);
     EXPECT_EQ(r.Documento().Righe()[3], "    SISTEMA RIDOTTO N -  2 ");
-    EXPECT_EQ(r.Documento().Righe()[9], "    SISTEMA RIDOTTO N - ");
+    EXPECT_EQ(r.Documento().Righe()[9], "    SISTEMA INTEGRALE DI 10 NUMERI");
 
     SistemaCorrenteDati c;
     c.colonne = 1;
