@@ -325,7 +325,8 @@ void TestSistemi::ControlloSchedineCopiaVerifica() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
     b.Grid1()->SelezionaBlocco(1, 1, 2, 2);
     b.finestra->Copia();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5\t17\r5\t17"));
+    // One row a line, as an editor or a spreadsheet pastes it.
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5\t17\n5\t17"));
 
     // OTTIMIZZA in the verification window leaves a smaller system as the current one: back here
     // the grid, the list and the numbers show it, so that what follows works on it.
