@@ -5,7 +5,8 @@
 namespace numerello {
 
 namespace {
-const std::string kSottolineato(53, '_');
+// As wide as a line of three columns (" 01 02 03 04 05 06 | " twice and one more column).
+const std::string kSottolineato(60, '_');
 }
 
 void StampaSviluppo::StampaIntestazione(int garanzia, const std::string& nomeSistema,
@@ -24,8 +25,17 @@ void StampaSviluppo::StampaIntestazione(int garanzia, const std::string& nomeSis
 }
 
 void StampaSviluppo::StampaNumeri(const std::array<int, 91>& numeri, int n) {
-    std::string r = "   I NUMERI : ";
-    for (int p = 1; p <= n && p <= 90; ++p) r += NumeroStampato(numeri[static_cast<size_t>(p)]) + " ";
+    // As many numbers a line as the rules are wide; the next lines go on under the first number.
+    const std::string testa = "   I NUMERI : ";
+    std::string r = testa;
+    for (int p = 1; p <= n && p <= 90; ++p) {
+        const std::string numero = NumeroStampato(numeri[static_cast<size_t>(p)]) + " ";
+        if (r.size() > testa.size() && r.size() + numero.size() > kSottolineato.size()) {
+            documento_.Riga(r);
+            r = std::string(testa.size(), ' ');
+        }
+        r += numero;
+    }
     documento_.Riga(r + " ");
     documento_.Riga(kSottolineato);
     documento_.Riga(" ");

@@ -172,7 +172,7 @@ TEST(StampeSistemi, SviluppoELoadPrintouts) {
     s.StampaNumeri(numeri, 6);
     for (long k = 1; k <= 4; ++k) s.StampaColonna({0, 1, 2, 3, 4, 5, static_cast<int>(k) + 10}, k);
     s.ChiudiStampa();
-    const std::string sotto(53, '_');
+    const std::string sotto(60, '_');  // as wide as a line of three columns
     EXPECT_EQ(s.Documento().Righe(),
               (std::vector<std::string>{"\x1bM", sotto, " ", "    SISTEMA  DI 10 NUMERI A GARANZIA DI TERNO", sotto, " ",
                                         "   I NUMERI :  3   6   9   12   15   18   ", sotto, " ",
