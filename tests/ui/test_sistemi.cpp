@@ -590,6 +590,7 @@ void TestSistemi::ColonneCaricateComeSono() {
         QVERIFY(ScriviFileIntero(origine, ComponiFileSistema(f)));
         b.amb.dialoghi.risposteFile = {origine};
         b.finestra->Carica();
+        QCOMPARE(b.Label1()->text(), QStringLiteral("SISTEMA CARICATO: 2 COLONNE DA %1 NUMERI").arg(k));
 
         b.Trova<QPushButton>(QStringLiteral("CommandButton6"))->click();
         QCOMPARE(b.amb.stato.SistemaCorrente.dimensione, k);

@@ -119,6 +119,10 @@ void Sistemi::MostraSistema(const SistemaCorrenteDati& s) {
         std::string testo = " NUMERI    :   ";
         for (int p = 1; p <= numeri; ++p) testo += std::to_string(ctx_.stato.NumeriSistema[static_cast<size_t>(p)]) + "   ";
         label1_->setText(Q(testo));
+    } else {
+        // Columns that are not six numbers are not a development of the numbers above: say what
+        // the grid holds instead of leaving the numbers of another system there.
+        label1_->setText(QStringLiteral("SISTEMA CARICATO: %1 COLONNE DA %2 NUMERI").arg(s.colonne).arg(s.dimensione));
     }
 }
 
