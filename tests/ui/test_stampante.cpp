@@ -16,6 +16,7 @@
 
 #include "check/controllo_vincite.h"
 #include "check/presenti.h"
+#include "check/storico_sistema.h"
 #include "common/dialoghi_scriptati.h"
 #include "common/ui/stampante_qt.h"
 #include "forecast/previsione.h"
@@ -177,6 +178,15 @@ private slots:
             MostraSistemaCaricato(stato, presenti, lungo, registrata);
             QCOMPARE(registrata.documenti.size(), size_t{1});
             stampe.emplace_back(QStringLiteral("presenti"), registrata.documenti[0]);
+        }
+
+        {
+            SistemaCorrenteDati sei;
+            sei.colonne = 2;
+            sei.dimensione = 6;
+            sei.numeri = {1, 2, 3, 4, 5, 6, 1, 2, 3, 7, 8, 9};
+            const Estrazione e{"28AGO2026", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+            stampe.emplace_back(QStringLiteral("storico"), StampaStorico(StoricoSistema(sei, {e, e})));
         }
 
         for (const auto& [nome, documento] : stampe) {
