@@ -10,6 +10,7 @@ pacchetti=(
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
   espeak-ng sox
+  poppler-utils
   clang libclang-rt-14-dev
 )
 

@@ -123,10 +123,16 @@ EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& pres
     std::vector<int> inGioco;
     for (int n = 1; n <= 90; ++n)
         if (stato.NumeriInGioco[static_cast<size_t>(n)] != 0) inGioco.push_back(n);
-    const size_t posti = m->posizioni.size();
+    // The matrix plays its positions 1..Q: numbers past the highest position it uses would be in
+    // no column, so they are left out, and named.
+    int massima = 0;
+    for (int p : m->posizioni) massima = std::max(massima, p);
+    const size_t posti = static_cast<size_t>(std::max(massima, 0));
     if (inGioco.size() > posti) {
-        dialoghi.Messaggio("LA PREVISIONE HA " + std::to_string(inGioco.size()) + " NUMERI IN GIOCO: IL SISTEMA " +
-                               stato.MatriceScelta + " HA POSTO SOLO PER I PRIMI " + std::to_string(posti),
+        std::string fuori;
+        for (size_t i = posti; i < inGioco.size(); ++i) fuori += (i > posti ? ", " : " ") + std::to_string(inGioco[i]);
+        dialoghi.Messaggio("LA PREVISIONE HA " + std::to_string(inGioco.size()) + " NUMERI IN GIOCO, IL SISTEMA " +
+                               stato.MatriceScelta + " NE GIOCA " + std::to_string(posti) + ".\nRESTANO FUORI:" + fuori,
                            kTitoloAttenzione, IconaMessaggio::Informazione);
         inGioco.resize(posti);
     }

@@ -52,8 +52,8 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
                                      Stampante& stampante, const std::function<void()>& aggiorna = {});
 
 // Opening in forecast mode: the chosen matrix played with the forecast's numbers in play in
-// ascending order. More numbers than the matrix has places: the first C*K are used and the user is
-// told. Fewer numbers than the matrix's positions ask for: the user is told and nothing changes.
+// ascending order. More numbers than the positions the matrix plays (its highest position): the
+// first ones are used and the user is told which are left out. Fewer numbers than the matrix's positions ask for: the user is told and nothing changes.
 EsitoPresenti CaricaMatricePrevisione(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi);
 
 // A developed system just read from its file (comments in UTF-8): it becomes the current system and is shown, each

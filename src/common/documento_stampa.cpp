@@ -45,6 +45,11 @@ void DocumentoStampa::NuovaPagina() {
     paginaChiusa_ = true;
 }
 
+void DocumentoStampa::Accoda(const DocumentoStampa& altro) {
+    pagine_.insert(pagine_.end(), altro.pagine_.begin(), altro.pagine_.end());
+    paginaChiusa_ = true;
+}
+
 std::vector<std::string> DocumentoStampa::Righe() const {
     std::vector<std::string> r;
     for (const auto& p : pagine_)

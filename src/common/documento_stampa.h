@@ -32,6 +32,8 @@ public:
     void Rettangolo(int x1, int y1, int x2, int y2);
     // Ends the current page; the next element starts a new one.
     void NuovaPagina();
+    // The pages of another document after these, each its own page.
+    void Accoda(const DocumentoStampa& altro);
 
     const std::string& Titolo() const { return titolo_; }
     const std::vector<PaginaStampa>& Pagine() const { return pagine_; }
@@ -54,6 +56,12 @@ public:
     virtual ~Stampante() = default;
     // Stampato or SalvatoPdf when the document went out; Errore when the printer failed.
     virtual EsitoStampa Stampa(const DocumentoStampa& documento) = 0;
+    // A run of documents that belong together (the slips of one STAMPA). Where they go to a file
+    // (a PDF, a printer printing to a file) they become one file of all their pages, written when
+    // the run ends; to paper each goes as it comes, so that slips can be fed one at a time.
+    // ChiudiSerie says how the file went (Stampato when nothing was waiting).
+    virtual void IniziaSerie() {}
+    virtual EsitoStampa ChiudiSerie() { return EsitoStampa::Stampato; }
     // The printer setup: the printer chosen there takes the following documents.
     virtual void ImpostaStampante() {}
     // Shows the document on screen as it would come out of the printer; nothing is printed.
@@ -71,12 +79,20 @@ public:
         }
         return esito;
     }
+    void IniziaSerie() override { ++serieAperte; }
+    EsitoStampa ChiudiSerie() override {
+        ++serieChiuse;
+        return esitoSerie;
+    }
     void ImpostaStampante() override { ++impostazioni; }
     void Anteprima(const DocumentoStampa& documento) override { anteprime.push_back(documento); }
 
     std::vector<DocumentoStampa> documenti;
     std::vector<DocumentoStampa> anteprime;
     int impostazioni = 0;
+    int serieAperte = 0;
+    int serieChiuse = 0;
+    EsitoStampa esitoSerie = EsitoStampa::Stampato;
     // Outcomes of the next documents in order; then esito for every further one.
     std::vector<EsitoStampa> esiti;
     EsitoStampa esito = EsitoStampa::Stampato;

@@ -123,7 +123,7 @@ bool ConsegnaAiSistemi(StatoProgramma& stato) {
     const int k = static_cast<int>(std::min<size_t>(stato.ListaPrevisione.size() - 1, 90));
     ConsegnaSistemiDati& c = stato.ConsegnaSistemi;
     c.quantita = TestoNumero(k);
-    c.etichetta = TestoNumero(k) + stato.TestoCondiviso + " NUMERI    :   ";
+    c.etichetta = TestoNumero(k) + " NUMERI    :   ";
     for (int i = 1; i <= k; ++i) {
         const int n = stato.ListaPrevisione[static_cast<size_t>(i)];
         stato.NumeriSistema[static_cast<size_t>(i)] = n;

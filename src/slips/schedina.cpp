@@ -119,11 +119,23 @@ EsitoSchedine StampaSchedine(const ColonneSistema& colonne, const LayoutSchedina
                            IconaMessaggio::Attenzione);
         return esito;
     }
+    // The slips are one run: to a file they become one document of one page a slip.
+    stampante.IniziaSerie();
+    auto chiudi = [&] {
+        const EsitoStampa fine = stampante.ChiudiSerie();
+        if (esito.inviate > 0 && (fine == EsitoStampa::Errore || fine == EsitoStampa::Annullato)) {
+            esito.interrotta = true;
+            esito.inviate = 0;
+            dialoghi.Messaggio("LE SCHEDINE NON SONO STATE SALVATE: NESSUNA SCHEDINA E' STATA STAMPATA.",
+                               "ATTENZIONE !!!", IconaMessaggio::Errore);
+        }
+        return esito;
+    };
     for (long s = 1; s <= totale; ++s) {
         if (s > 1 && avanzamento == AvanzamentoSchedina::ARichiesta &&
             !dialoghi.ChiediSiNo("   INSERISCI LA PROSSIMA SCHEDINA", "RICHIESTA")) {
             esito.interrotta = true;
-            return esito;
+            return chiudi();
         }
         const EsitoStampa stampa =
             stampante.Stampa(DocumentoSchedina(layout, ColonneDellaSchedina(colonne, intervallo, s), s));
@@ -132,14 +144,16 @@ EsitoSchedine StampaSchedine(const ColonneSistema& colonne, const LayoutSchedina
             continue;
         }
         // The printer failed or the user gave up its PDF: say which slip was the last one sent.
+        chiudi();
         esito.interrotta = true;
         dialoghi.Messaggio("LA SCHEDINA " + TestoColonne(intervallo, s) + " NON E' STATA STAMPATA !!!\n" +
-                                   (s == 1 ? std::string("NESSUNA SCHEDINA E' STATA INVIATA ALLA STAMPANTE.")
-                                           : "L'ULTIMA SCHEDINA INVIATA E' LA " + TestoColonne(intervallo, s - 1) + "."),
+                                   (s == 1 || esito.inviate == 0
+                                        ? std::string("NESSUNA SCHEDINA E' STATA INVIATA ALLA STAMPANTE.")
+                                        : "L'ULTIMA SCHEDINA INVIATA E' LA " + TestoColonne(intervallo, s - 1) + "."),
                                "ATTENZIONE !!!", IconaMessaggio::Errore);
         return esito;
     }
-    return esito;
+    return chiudi();
 }
 
 DocumentoStampa AnteprimaSchedine(const ColonneSistema& colonne, const LayoutSchedina& layout,

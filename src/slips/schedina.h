@@ -80,8 +80,9 @@ struct EsitoSchedine {
     bool interrotta = false;  // the user said No, or the printer failed or was refused
 };
 
-// STAMPA: asks for the first slip, then prints each slip of the range as a document of its own.
-// When the printer fails the run stops and the user is told which slip was the last sent.
+// STAMPA: asks for the first slip, then prints each slip of the range as a document of one page,
+// all in one run of the printer (to a file the run is one document, a page a slip). When the
+// printer fails the run stops and the user is told which slip was the last sent.
 EsitoSchedine StampaSchedine(const ColonneSistema& colonne, const LayoutSchedina& layout,
                              const IntervalloSchedine& intervallo, AvanzamentoSchedina avanzamento,
                              Dialoghi& dialoghi, Stampante& stampante);

@@ -13,17 +13,20 @@ namespace numerello {
 constexpr const char* kNumeriNonSufficienti = "NUMERI NON SUFFICENTI ! ";
 constexpr const char* kCombinazioniEccessive = "ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE ";
 
-// The heading of the printout.
+// The heading of the printout names what was developed: the guarantee (with its text) for a
+// guarantee development, otherwise the reduction level of the request (0: integral).
 struct IntestazioneSviluppo {
-    std::string nomeSistema;    // names the system in a guarantee heading ("10 NUMERI")
+    std::string nomeSistema;    // names the system ("10 NUMERI")
     std::string testoGaranzia;  // the text of the guarantee box
-    int ultimaRiduzione = -1;   // the reduction option clicked last, -1 when none since the start
 };
 
-// The accepted columns go into rows 1.. of the store (rows above keep what they held); a completed
-// development also sets the column count of the current system, while one that failed or was
-// stopped leaves the count it had.
-void ApplicaSviluppo(StatoProgramma& stato, const RisultatoSviluppo& risultato);
+// The system a development leaves in the grid: quantity n, every accepted column (also when the
+// development stopped at the column limit or was cancelled), six numbers each.
+SistemaCorrenteDati SistemaSviluppato(const RichiestaSviluppo& richiesta, const RisultatoSviluppo& risultato);
+
+// The accepted columns go into rows 1.. of the store (rows above keep what they held), and the
+// current system becomes what the grid shows: every accepted column, complete or not.
+void ApplicaSviluppo(StatoProgramma& stato, const RichiestaSviluppo& richiesta, const RisultatoSviluppo& risultato);
 
 // The printout of a development, or nothing when there were too few numbers (the heading then
 // goes nowhere: no half printout is left waiting in the printer).

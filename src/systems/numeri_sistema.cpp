@@ -1,5 +1,6 @@
 #include "systems/numeri_sistema.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/testo_numeri.h"
@@ -31,6 +32,25 @@ std::string InserisciNumeriSistema(Dialoghi& dialoghi, long n, std::array<int, 9
         etichetta += risposta + "   ";
     }
     return etichetta;
+}
+
+std::optional<std::string> NumeriMancanti(const std::array<int, 91>& numeri, long n) {
+    const long fine = std::min(n, 90L);
+    std::string elenco;
+    int quanti = 0;
+    for (long p = 1; p <= fine; ++p) {
+        auto manca = [&numeri](long q) { return numeri[static_cast<size_t>(q)] < 1 || numeri[static_cast<size_t>(q)] > 90; };
+        if (!manca(p)) continue;
+        long q = p;
+        while (q < fine && manca(q + 1)) ++q;
+        if (!elenco.empty()) elenco += ", ";
+        elenco += std::to_string(p) + "'" + (q > p ? "-" + std::to_string(q) + "'" : std::string());
+        quanti += static_cast<int>(q - p + 1);
+        p = q;
+    }
+    if (quanti == 0) return std::nullopt;
+    return std::string(quanti == 1 ? "MANCA IL NUMERO " : "MANCANO I NUMERI ") + elenco + " DEI " + std::to_string(fine) +
+           " DEL SISTEMA !\nSCRIVILI CON IL PULSANTE NUMERI: NON E' STATO SVILUPPATO NULLA.";
 }
 
 }  // namespace numerello

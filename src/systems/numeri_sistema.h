@@ -1,6 +1,7 @@
 #pragma once
 // NUMERI of the systems window: the numbers of the system, asked one at a time.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/dialoghi.h"
@@ -18,5 +19,9 @@ int ArrotondaNumero(double valore);
 // were. Returns the text of the numbers label: " NUMERI    :   " and each answer as typed
 // followed by three blanks.
 std::string InserisciNumeriSistema(Dialoghi& dialoghi, long n, std::array<int, 91>& numeri);
+
+// SVILUPPO on positions 1..n (at most 90): the message naming the positions that hold no number
+// 1..90 (never typed, or typed as 0), runs written as "9'-10'"; nothing when every one holds one.
+std::optional<std::string> NumeriMancanti(const std::array<int, 91>& numeri, long n);
 
 }  // namespace numerello

@@ -36,6 +36,12 @@ bool NumeriInSequenza(const std::array<int, 91>& numeri, long n) {
 
 bool SequenzaDaUno(const std::array<int, 91>& numeri, long n) { return NumeriInSequenza(numeri, n) && numeri[1] == 1; }
 
+bool PuoEssereMatrice(const SistemaCorrenteDati& s) {
+    if (s.dimensione != 6 || s.quantita < 2 || s.quantita > 90 || s.colonne < 1) return false;
+    if (s.numeri.size() != static_cast<size_t>(s.colonne) * 6) return false;
+    return std::all_of(s.numeri.begin(), s.numeri.end(), [&s](int v) { return v >= 1 && v <= s.quantita; });
+}
+
 SistemaCorrenteDati SistemaDaSalvare(const StatoProgramma& stato, long n, const std::array<std::string, 11>& commenti) {
     SistemaCorrenteDati s;
     s.quantita = n;

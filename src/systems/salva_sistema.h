@@ -31,6 +31,10 @@ bool NumeriInSequenza(const std::array<int, 91>& numeri, long n);
 // The run that a library matrix can hold: 1, 2, .., n (a matrix is written in positions).
 bool SequenzaDaUno(const std::array<int, 91>& numeri, long n);
 
+// A shown system can also be kept as a library matrix, which holds positions 1..Q: columns of six
+// whose numbers all lie in 1..Q (so numbers and positions agree), Q from 2 to 90.
+bool PuoEssereMatrice(const SistemaCorrenteDati& sistema);
+
 // The system SALVA writes: quantity n, the column count of the current system, columns of six, and
 // for each column of the store the numbers at its positions.
 SistemaCorrenteDati SistemaDaSalvare(const StatoProgramma& stato, long n, const std::array<std::string, 11>& commenti);

@@ -5,25 +5,37 @@
 namespace numerello {
 
 namespace {
-const std::string kSottolineato(53, '_');
+// As wide as a line of three columns (" 01 02 03 04 05 06 | " twice and one more column).
+const std::string kSottolineato(60, '_');
 }
 
 void StampaSviluppo::StampaIntestazione(int garanzia, const std::string& nomeSistema,
-                                        const std::string& testoGaranzia, int ultimaRiduzione) {
+                                        const std::string& testoGaranzia, int riduzione) {
     documento_.Riga("\x1bM");
     documento_.Riga(kSottolineato);
     documento_.Riga(" ");
     if (garanzia >= 2 && garanzia <= 5)
         documento_.Riga("    SISTEMA  DI " + nomeSistema + " A GARANZIA DI " + testoGaranzia);
+    else if (riduzione >= 1 && riduzione <= 3)
+        documento_.Riga("    SISTEMA RIDOTTO N - " + NumeroStampato(riduzione));
     else
-        documento_.Riga("    SISTEMA RIDOTTO N - " + (ultimaRiduzione >= 0 ? NumeroStampato(ultimaRiduzione) : std::string()));
+        documento_.Riga("    SISTEMA INTEGRALE DI " + nomeSistema);
     documento_.Riga(kSottolineato);
     documento_.Riga(" ");
 }
 
 void StampaSviluppo::StampaNumeri(const std::array<int, 91>& numeri, int n) {
-    std::string r = "   I NUMERI : ";
-    for (int p = 1; p <= n && p <= 90; ++p) r += NumeroStampato(numeri[static_cast<size_t>(p)]) + " ";
+    // As many numbers a line as the rules are wide; the next lines go on under the first number.
+    const std::string testa = "   I NUMERI : ";
+    std::string r = testa;
+    for (int p = 1; p <= n && p <= 90; ++p) {
+        const std::string numero = NumeroStampato(numeri[static_cast<size_t>(p)]) + " ";
+        if (r.size() > testa.size() && r.size() + numero.size() > kSottolineato.size()) {
+            documento_.Riga(r);
+            r = std::string(testa.size(), ' ');
+        }
+        r += numero;
+    }
     documento_.Riga(r + " ");
     documento_.Riga(kSottolineato);
     documento_.Riga(" ");

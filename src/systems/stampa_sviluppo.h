@@ -12,11 +12,11 @@ namespace numerello {
 
 class StampaSviluppo {
 public:
-    // The heading. With a guarantee (codes 2..5): "    SISTEMA  DI " + the system's name +
-    // " A GARANZIA DI " + the guarantee text; otherwise the reduction option clicked last
-    // (-1 when none was clicked since the start).
+    // The heading names what is developed. With a guarantee (codes 2..5): "    SISTEMA  DI " + the
+    // system's name + " A GARANZIA DI " + the guarantee text; with a reduction level 1..3
+    // "    SISTEMA RIDOTTO N - " and the level; otherwise "    SISTEMA INTEGRALE DI " + the name.
     void StampaIntestazione(int garanzia, const std::string& nomeSistema, const std::string& testoGaranzia,
-                            int ultimaRiduzione);
+                            int riduzione);
     // "   I NUMERI : " and numbers 1..n.
     void StampaNumeri(const std::array<int, 91>& numeri, int n);
     // The k-th accepted column (k from 1): six numbers as " 00", three columns to a line.

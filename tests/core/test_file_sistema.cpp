@@ -166,23 +166,23 @@ TEST(FileSistema, ProvaDellaSequenza) {
 
 TEST(StampeSistemi, SviluppoELoadPrintouts) {
     StampaSviluppo s;
-    s.StampaIntestazione(3, "10 NUMERI", "TERNO", -1);
+    s.StampaIntestazione(3, "10 NUMERI", "TERNO", 0);
     std::array<int, 91> numeri{};
     for (int p = 1; p <= 6; ++p) numeri[static_cast<size_t>(p)] = p * 3;
     s.StampaNumeri(numeri, 6);
     for (long k = 1; k <= 4; ++k) s.StampaColonna({0, 1, 2, 3, 4, 5, static_cast<int>(k) + 10}, k);
     s.ChiudiStampa();
-    const std::string sotto(53, '_');
+    const std::string sotto(60, '_');  // as wide as a line of three columns
     EXPECT_EQ(s.Documento().Righe(),
               (std::vector<std::string>{"\x1bM", sotto, " ", "    SISTEMA  DI 10 NUMERI A GARANZIA DI TERNO", sotto, " ",
                                         "   I NUMERI :  3   6   9   12   15   18   ", sotto, " ",
                                         " 01 02 03 04 05 11 |  01 02 03 04 05 12 |  01 02 03 04 05 13",
                                         " 01 02 03 04 05 14 | "}));
     StampaSviluppo r;
-    r.StampaIntestazione(1, "", "", 2);
-    r.StampaIntestazione(1, "", "", -1);
+    r.StampaIntestazione(1, "10 NUMERI", "", 2);
+    r.StampaIntestazione(1, "10 NUMERI", "", 0);
     EXPECT_EQ(r.Documento().Righe()[3], "    SISTEMA RIDOTTO N -  2 ");
-    EXPECT_EQ(r.Documento().Righe()[9], "    SISTEMA RIDOTTO N - ");
+    EXPECT_EQ(r.Documento().Righe()[9], "    SISTEMA INTEGRALE DI 10 NUMERI");
 
     SistemaCorrenteDati c;
     c.colonne = 1;

@@ -155,12 +155,15 @@ TEST(Presenti, ModoPrevisione) {
     EXPECT_EQ(b.presenti.schermo.lista[3], "       45   17    3");
     EXPECT_EQ(b.dialoghi.domande.size(), 0u);
 
-    // Seven numbers for six places: the first six are used, and the user is told.
+    // Seven numbers for a matrix that plays three positions (in six places): the first three are
+    // played and shown, and the four left out are named.
     for (int n : {50, 60, 70, 80}) b.stato.NumeriInGioco[static_cast<size_t>(n)] = 1;
     ASSERT_EQ(CaricaMatricePrevisione(b.stato, b.presenti, b.dialoghi), EsitoPresenti::Caricato);
-    EXPECT_EQ(b.presenti.schermo.numeri, "\n 3 -  17 -  45 -  50 -  60 -  70 - ");
+    EXPECT_EQ(b.presenti.schermo.numeri, "\n 3 -  17 -  45 - ");
     EXPECT_EQ(b.dialoghi.Conta("messaggio"), 1u);
-    EXPECT_EQ(b.stato.NumeriDaGiocare.size(), 7u);
+    EXPECT_EQ(b.dialoghi.domande.back().testo,
+              "LA PREVISIONE HA 7 NUMERI IN GIOCO, IL SISTEMA 03N00203.SIS NE GIOCA 3.\nRESTANO FUORI: 50, 60, 70, 80");
+    EXPECT_EQ(b.stato.NumeriDaGiocare.size(), 4u);
 
     // Two numbers for a matrix of three: told, and nothing changes.
     Banco c;

@@ -131,7 +131,8 @@ TEST(Previsione, RegistrataEConsegnataAiSistemi) {
     ASSERT_TRUE(ConsegnaAiSistemi(stato));
     // Exactly the numbers of the forecast, not the 90 asked for.
     EXPECT_EQ(stato.ConsegnaSistemi.quantita, " 6");
-    EXPECT_EQ(stato.ConsegnaSistemi.etichetta, " 610N03006.SIS NUMERI    :   03   17   45   60   71   88   ");
+    // The numbers label names no library file.
+    EXPECT_EQ(stato.ConsegnaSistemi.etichetta, " 6 NUMERI    :   03   17   45   60   71   88   ");
     EXPECT_EQ(std::vector<int>(stato.NumeriSistema.begin() + 1, stato.NumeriSistema.begin() + 7),
               (std::vector<int>{3, 17, 45, 60, 71, 88}));
     EXPECT_EQ(stato.NumeriSistema[9], 44);

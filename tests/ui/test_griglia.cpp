@@ -33,7 +33,7 @@ private slots:
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c) g.ImpostaTesto(r, c, QStringLiteral("%1%2").arg(r).arg(c));
         g.SelezionaBlocco(1, 0, 2, 1);
-        QCOMPARE(g.SelezioneComeTesto(), QStringLiteral("10\t11\r20\t21"));
+        QCOMPARE(g.SelezioneComeTesto(), QStringLiteral("10\t11\n20\t21"));
         g.clearSelection();
         g.ImpostaCellaCorrente(2, 2);
         QCOMPARE(g.SelezioneComeTesto(), QStringLiteral("22"));

@@ -64,11 +64,14 @@ void TestSchedine::salvaECaricaLeCaselle() {
     QCOMPARE(Caselle(s), spaziati);
     QCOMPARE(a.click.eventi.size(), size_t{2});
 
-    // A damaged file: the default layout, a message, and the file as it was.
+    // A damaged file: the boxes typed stay, a message says where the file is damaged, and the file
+    // is left as it was; a window that opens over it starts from the default layout.
     std::ofstream(PercorsoValoriTab(a.Cartella()), std::ios::binary) << "\"1\"\r\n\"2\"\r\n";
+    Figlio<QLineEdit>(s, "Text2")->setText(QStringLiteral("1350"));
     Figlio<QPushButton>(s, "CommandButton5")->click();
-    QCOMPARE(Caselle(s)[0], QStringLiteral("1200"));
+    QCOMPARE(Caselle(s), QStringList(spaziati).replaceInStrings(QStringLiteral(" 1400"), QStringLiteral("1350")));
     QVERIFY(a.dialoghi.domande.back().testo.find("RIGA 3") != std::string::npos);
+    QVERIFY(a.dialoghi.domande.back().testo.find("LE CASELLE RESTANO COME ERANO") != std::string::npos);
     Schedine riaperta(a.contesto, a.navigatore, std::nullopt);
     QCOMPARE(Caselle(riaperta)[1], QStringLiteral("300"));
     std::ifstream f(PercorsoValoriTab(a.Cartella()), std::ios::binary);
@@ -102,7 +105,8 @@ void TestSchedine::stampaDallaGrigliaODalSistema() {
     std::vector<std::vector<int>> griglia;
     for (int c = 1; c <= 7; ++c) griglia.push_back({c, c + 10, c + 20, 0, 0, 0});
     Schedine s(a.contesto, a.navigatore, griglia);
-    Figlio<QLineEdit>(s, "Text4")->setText(QStringLiteral("7"));
+    // The range ends at the last of the columns handed over, not at the current system's count.
+    QCOMPARE(Figlio<QLineEdit>(s, "Text4")->text(), QStringLiteral("7"));
     QTest::mouseClick(Figlio<QRadioButton>(s, "Option3d2"), Qt::LeftButton);
     a.dialoghi.risposteSiNo = {true, true};
     Figlio<QPushButton>(s, "CommandButton3")->click();

@@ -146,7 +146,7 @@ void TestSestinePagina::copiaLaSelezione() {
     grid3->SelezionaBlocco(1, 0, 2, 2);
     amb.click.eventi.clear();
     QTest::mouseRelease(pagina.findChild<PulsanteAnimato*>(QStringLiteral("Animazione_Copia_0")), Qt::LeftButton);
-    const QString atteso = grid3->Testo(1, 0) + "\t" + grid3->Testo(1, 1) + "\t" + grid3->Testo(1, 2) + "\r" +
+    const QString atteso = grid3->Testo(1, 0) + "\t" + grid3->Testo(1, 1) + "\t" + grid3->Testo(1, 2) + "\n" +
                            grid3->Testo(2, 0) + "\t" + grid3->Testo(2, 1) + "\t" + grid3->Testo(2, 2);
     QCOMPARE(QGuiApplication::clipboard()->text(), atteso);
     QCOMPARE(grid3->Testo(1, 0), DataDi(100));

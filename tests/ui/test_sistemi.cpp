@@ -7,6 +7,7 @@
 #include "archive/archivio_estrazioni.h"
 #include "common/twips.h"
 #include "supporto/ambiente_prova.h"
+#include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
 
@@ -86,6 +87,11 @@ private slots:
     void SalvaInLibreria();
     void SalvaECarica();
     void AnnullaUnoSviluppoLungo();
+    void IComandiUsanoCioCheMostraLaGriglia();
+    void ColonneCaricateComeSono();
+    void NumeriMancantiNonSiSviluppano();
+    void IntestazioneDiCioCheESviluppato();
+    void GruppiDopoLaRiapertura();
 };
 
 void TestSistemi::AperturaControlliAlLoroPosto() {
@@ -117,7 +123,8 @@ void TestSistemi::AperturaControlliAlLoroPosto() {
     QVERIFY(finestra.findChild<QRadioButton*>(QStringLiteral("OptionButton1_0"))->isChecked());
     QCOMPARE(finestra.findChild<QRadioButton*>(QStringLiteral("OptionButton1_2"))->text(), QStringLiteral("    n - 2"));
     QCOMPARE(finestra.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->text(), QStringLiteral("10"));
-    QCOMPARE(finestra.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("10N03506.SIS"));
+    // The numbers label names no library file.
+    QCOMPARE(finestra.findChild<QLabel*>(QStringLiteral("Label1"))->text(), QString());
     auto* linguette = finestra.findChild<QTabBar*>(QStringLiteral("Linguette"));
     QCOMPARE(linguette->count(), 4);
     QCOMPARE(linguette->tabText(2), QStringLiteral("Link AND"));
@@ -164,10 +171,11 @@ void TestSistemi::AperturaControlliAlLoroPosto() {
 
 void TestSistemi::NumeriEntranoInNumeriSistema() {
     Banco b;
-    b.amb.stato.TestoCondiviso = "\n";
+    // The last library file saved is no part of the numbers label.
+    b.amb.stato.TestoCondiviso = "10N03506.SIS";
     b.amb.dialoghi.risposteInput = {"5", "17", "23", ""};
     b.Trova<QPushButton>(QStringLiteral("CommandButton1"))->click();
-    QCOMPARE(b.Label1()->text(), QStringLiteral("\n NUMERI    :   5   17   23   "));
+    QCOMPARE(b.Label1()->text(), QStringLiteral(" NUMERI    :   5   17   23   "));
     QCOMPARE(b.amb.stato.NumeriSistema[3], 23);
     QCOMPARE(b.amb.dialoghi.domande.front().titolo, std::string("INSERISCI IL  1' NUMERO ! "));
     QCOMPARE(b.amb.click.eventi.size(), size_t{1});
@@ -277,11 +285,14 @@ void TestSistemi::LimitiDelloSviluppo() {
     Banco b;
     b.NumeriDaUno(10);
     b.finestra->Sviluppo();
-    // The 30001st column: the message, the first 30000 in the grid and the store, the count kept.
+    // The 30001st column: the message, the first 30000 in the grid and the store, and the current
+    // system is what the grid shows.
     b.NumeriDaUno(20);
     b.finestra->Sviluppo();
-    QCOMPARE(b.amb.dialoghi.domande.back().testo, std::string("ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE "));
-    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 210L);
+    QCOMPARE(b.amb.dialoghi.domande.back().testo,
+             std::string("ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE \nNELLA GRIGLIA RESTANO LE 30000 COLONNE "
+                         "CREATE FIN QUI: I COMANDI USANO QUESTE."));
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 30000L);
     QCOMPARE(b.Grid1()->Testo(30000, 0), QStringLiteral("30000"));
     QVERIFY(b.Grid1()->Testo(30001, 0).isEmpty());
     QCOMPARE(b.amb.stato.ColonneSviluppate[30000][1], 4);
@@ -314,7 +325,8 @@ void TestSistemi::ControlloSchedineCopiaVerifica() {
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("23"));
     b.Grid1()->SelezionaBlocco(1, 1, 2, 2);
     b.finestra->Copia();
-    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5\t17\r5\t17"));
+    // One row a line, as an editor or a spreadsheet pastes it.
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("5\t17\n5\t17"));
 
     // OTTIMIZZA in the verification window leaves a smaller system as the current one: back here
     // the grid, the list and the numbers show it, so that what follows works on it.
@@ -400,7 +412,7 @@ void TestSistemi::SalvaInLibreria() {
     QVERIFY(matrice.find("\" SISTEMA DI 10 NUMERI IN  35 \"\r\n") != std::string::npos);
     QVERIFY(matrice.find("\"GARANZIA DEL TERNO\"\r\n") != std::string::npos);
     QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
-    QCOMPARE(b.Label1()->text(), QStringLiteral("10N03506.SIS"));
+    QCOMPARE(b.Label1()->text(), QStringLiteral("SALVATO NELLA LIBRERIA DEI SISTEMI"));
     // The same sizes again: replaced only when the user agrees; No leaves the matrix as it was.
     std::ofstream(b.amb.Cartella() / "sistena" / "10N03506.SIS", std::ios::binary | std::ios::app) << "\"MIA NOTA\"\r\n";
     const std::string conNota = Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS");
@@ -414,6 +426,7 @@ void TestSistemi::SalvaInLibreria() {
     QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
     // A run that does not start at 1 cannot be a matrix: the file save, without asking.
     b.Numeri({3, 4, 5, 6, 7, 8});
+    b.finestra->Sviluppo();
     b.finestra->Salva();
     QCOMPARE(b.amb.dialoghi.domande.back().tipo, std::string("salva"));
 }
@@ -489,7 +502,169 @@ void TestSistemi::AnnullaUnoSviluppoLungo() {
     b.finestra->Sviluppo();
     QVERIFY(visto);
     QVERIFY(b.amb.dialoghi.domande.back().testo.rfind("SVILUPPO INTERROTTO", 0) == 0);
-    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 210L);
+    // What the grid shows is the current system: the columns found before the cancel, not the 210
+    // of the development before.
+    long righe = 0;
+    while (!b.Grid1()->Testo(static_cast<int>(righe) + 1, 0).isEmpty()) ++righe;
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, righe);
+    QCOMPARE(b.amb.stato.SistemaCorrente.numeri.size(), static_cast<size_t>(righe) * 6);
+    if (righe > 0)
+        QCOMPARE(QString::number(b.amb.stato.SistemaCorrente.Numero(righe, 1)), b.Grid1()->Testo(static_cast<int>(righe), 1));
+}
+
+void TestSistemi::IComandiUsanoCioCheMostraLaGriglia() {
+    // A complete development, then one of 20 numbers stopped at the column limit: the grid shows
+    // its 30000 columns, and numbers typed afterwards are not developed yet.
+    Banco b;
+    b.NumeriDaUno(10);
+    b.finestra->Sviluppo();
+    std::vector<int> venti;
+    for (int p = 1; p <= 20; ++p) venti.push_back(30 + p);
+    int p = 0;
+    for (int v : venti) b.amb.stato.NumeriSistema[static_cast<size_t>(++p)] = v;
+    b.Box(QStringLiteral("TextBox1"))->setText(QStringLiteral("20"));
+    b.finestra->Sviluppo();
+    const QStringList riga = b.Riga(30000);
+    QCOMPARE(riga[0], QStringLiteral("30000"));
+    std::vector<int> ultima;
+    for (int c = 1; c <= 6; ++c) ultima.push_back(riga[c].toInt());
+    QVERIFY(ultima.front() > 30);
+    b.Numeri({1, 2, 3, 4, 5, 6, 7});
+
+    struct Comando {
+        const char* pulsante;
+        const char* finestra;
+    } comandi[] = {{"CommandButton6", "Controllo"}, {"CommandButtonVerifica", "Verifica"},
+                   {"CommandButtonStorico", "Storico"}, {"CommandButton7", "Schedine griglia"}};
+    for (const Comando& c : comandi) {
+        b.amb.stato.SistemaCorrente = SistemaCorrenteDati{};
+        b.Trova<QPushButton>(QString::fromLatin1(c.pulsante))->click();
+        QCOMPARE(b.amb.navigatore.chiamate.back(), std::string(c.finestra));
+        const SistemaCorrenteDati& s = b.amb.stato.SistemaCorrente;
+        QCOMPARE(s.colonne, 30000L);
+        QCOMPARE(s.dimensione, 6);
+        QCOMPARE(std::vector<int>(s.numeri.end() - 6, s.numeri.end()), ultima);
+    }
+    QCOMPARE(b.amb.navigatore.ultimeColonne->size(), size_t{30000});
+    QCOMPARE(b.amb.navigatore.ultimeColonne->back(), ultima);
+
+    // SALVA writes the grid's 30000 columns on its 20 numbers, named so in its first comment.
+    const auto file = b.amb.Cartella() / "VENTI.SSI";
+    b.amb.dialoghi.risposteFile = {file};
+    b.finestra->Salva();
+    const auto letto = CaricaFileSistema(file);
+    QVERIFY(letto.sistema);
+    QCOMPARE(letto.sistema->quantita, 20L);
+    QCOMPARE(letto.sistema->colonne, 30000L);
+    QCOMPARE(std::vector<int>(letto.sistema->numeri.end() - 6, letto.sistema->numeri.end()), ultima);
+    QCOMPARE(letto.sistema->commenti[1], std::string(" SISTEMA DI 20 NUMERI IN  30000 SESTINE"));
+
+    // An empty grid (too few numbers): every command says so and opens nothing.
+    b.Box(QStringLiteral("TextBox1"))->setText(QStringLiteral("5"));
+    b.finestra->Sviluppo();
+    const size_t aperte = b.amb.navigatore.chiamate.size();
+    for (const Comando& c : comandi) {
+        b.Trova<QPushButton>(QString::fromLatin1(c.pulsante))->click();
+        QVERIFY(b.amb.dialoghi.domande.back().testo.rfind("NELLA GRIGLIA NON C'E' NESSUNA COLONNA", 0) == 0);
+    }
+    b.amb.dialoghi.risposteFile = {b.amb.Cartella() / "VUOTO.SSI"};
+    b.finestra->Salva();
+    QCOMPARE(b.amb.navigatore.chiamate.size(), aperte);
+    QVERIFY(!std::filesystem::exists(b.amb.Cartella() / "VUOTO.SSI"));
+}
+
+void TestSistemi::ColonneCaricateComeSono() {
+    // Files whose columns are not six numbers: CONTROLLO, SCHEDINE and SALVA work on the loaded
+    // columns as they are, never on six forced places or on the development before.
+    for (int k : {3, 7, 12}) {
+        Banco b;
+        b.NumeriDaUno(7);
+        b.finestra->Sviluppo();
+        FileSistemaSviluppato f;
+        f.quantita = 20;
+        f.colonne = 2;
+        f.dimensione = k;
+        for (int i = 0; i < 2 * k; ++i) f.numeri.push_back(20 - i % 20);
+        f.commenti[1] = "CARICATO";
+        const auto origine = b.amb.Cartella() / "K.SSI";
+        QVERIFY(ScriviFileIntero(origine, ComponiFileSistema(f)));
+        b.amb.dialoghi.risposteFile = {origine};
+        b.finestra->Carica();
+        QCOMPARE(b.Label1()->text(), QStringLiteral("SISTEMA CARICATO: 2 COLONNE DA %1 NUMERI").arg(k));
+
+        b.Trova<QPushButton>(QStringLiteral("CommandButton6"))->click();
+        QCOMPARE(b.amb.stato.SistemaCorrente.dimensione, k);
+        QCOMPARE(b.amb.stato.SistemaCorrente.numeri, f.numeri);
+        b.Trova<QPushButton>(QStringLiteral("CommandButton7"))->click();
+        QCOMPARE(b.amb.navigatore.ultimeColonne->size(), size_t{2});
+        QCOMPARE(b.amb.navigatore.ultimeColonne->back().size(), static_cast<size_t>(k));
+        const auto copia = b.amb.Cartella() / "COPIA.SSI";
+        b.amb.dialoghi.risposteFile = {copia};
+        b.finestra->Salva();
+        QCOMPARE(Leggi(copia), Leggi(origine));
+    }
+}
+
+void TestSistemi::NumeriMancantiNonSiSviluppano() {
+    // NUMERI answered only in part, or never: the positions without a number are named and
+    // nothing is developed (no columns of zeros).
+    struct Caso {
+        std::vector<int> numeri;
+        const char* messaggio;
+    } casi[] = {{{}, "MANCANO I NUMERI 1'-10' DEI 10 DEL SISTEMA !"},
+                {{5, 17, 23, 0, 30, 41, 0, 60, 0, 0}, "MANCANO I NUMERI 4', 7', 9'-10' DEI 10 DEL SISTEMA !"},
+                {{5, 17, 23, 30, 41, 60, 70, 80, 90, 0}, "MANCA IL NUMERO 10' DEI 10 DEL SISTEMA !"}};
+    for (const Caso& c : casi) {
+        Banco b;
+        for (size_t p = 0; p < c.numeri.size(); ++p) b.amb.stato.NumeriSistema[p + 1] = c.numeri[p];
+        b.Box(QStringLiteral("TextBox1"))->setText(QStringLiteral("10"));
+        b.Casella(QStringLiteral("CheckBox1"))->setChecked(true);
+        b.finestra->Sviluppo();
+        QVERIFY(!b.amb.dialoghi.domande.empty());
+        QVERIFY2(b.amb.dialoghi.domande.back().testo.rfind(c.messaggio, 0) == 0, b.amb.dialoghi.domande.back().testo.c_str());
+        QVERIFY(b.Grid1()->Testo(1, 0).isEmpty());
+        QVERIFY(b.amb.stampante.documenti.empty());
+    }
+}
+
+void TestSistemi::IntestazioneDiCioCheESviluppato() {
+    // The heading names what was developed, whatever option was clicked before.
+    struct Caso {
+        std::function<void(Banco&)> scelta;
+        const char* intestazione;
+    } casi[] = {
+        {[](Banco& b) { b.Riduzione(2); b.Garanzia(2); }, "    SISTEMA  DI 10 NUMERI A GARANZIA DI TERNO"},
+        {[](Banco& b) { b.Riduzione(2); b.Garanzia(2); b.Garanzia(0); }, "    SISTEMA INTEGRALE DI 10 NUMERI"},
+        {[](Banco& b) { b.Riduzione(3); b.Riduzione(0); }, "    SISTEMA INTEGRALE DI 10 NUMERI"},
+        {[](Banco& b) { b.Riduzione(1); }, "    SISTEMA RIDOTTO N -  1 "},
+    };
+    for (const Caso& c : casi) {
+        Banco b;
+        b.NumeriDaUno(10);
+        b.Casella(QStringLiteral("CheckBox1"))->setChecked(true);
+        c.scelta(b);
+        b.finestra->Sviluppo();
+        QCOMPARE(b.amb.stampante.documenti.size(), size_t{1});
+        QCOMPARE(b.amb.stampante.documenti[0].Righe()[3], std::string(c.intestazione));
+    }
+}
+
+void TestSistemi::GruppiDopoLaRiapertura() {
+    // A group typed in one opening filters in the next, as the table shown there says.
+    Banco b;
+    b.amb.dialoghi.risposteInput = {"1", "2", "1", "1"};
+    for (auto [r, c] : {std::pair{1, 1}, {2, 1}, {32, 1}, {33, 1}}) {
+        b.Grid2()->ImpostaCellaCorrente(r, c);
+        b.finestra->ImmettiGruppo();
+    }
+    b.finestra = std::make_unique<Sistemi>(b.amb.contesto, b.amb.navigatore);
+    QCOMPARE(b.Grid2()->Testo(2, 1), QStringLiteral("2"));
+    QVERIFY(!b.Casella(QStringLiteral("CheckBoxGruppi"))->isChecked());
+    b.NumeriDaUno(8);
+    b.Casella(QStringLiteral("CheckBox5"))->setChecked(true);
+    b.Casella(QStringLiteral("CheckBoxGruppi"))->setChecked(true);
+    b.finestra->Sviluppo();
+    QCOMPARE(b.amb.stato.SistemaCorrente.colonne, 12L);
 }
 
 QTEST_MAIN(TestSistemi)

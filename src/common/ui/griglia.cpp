@@ -166,7 +166,7 @@ QString Griglia::SelezioneComeTesto() const {
     }
     QString testo;
     for (int r = r1; r <= r2; ++r) {
-        if (r > r1) testo += QLatin1Char('\r');
+        if (r > r1) testo += QLatin1Char('\n');
         for (int c = c1; c <= c2; ++c) {
             if (c > c1) testo += QLatin1Char('\t');
             testo += modello_.Testo(r, c);

@@ -63,7 +63,8 @@ public:
     int RigaCorrente() const;
     int ColonnaCorrente() const;
 
-    // The selected block as text: cells of a row separated by tabs, rows by carriage returns.
+    // The selected block as text: cells of a row separated by tabs, one row a line (line feeds, as
+    // editors and spreadsheets paste them).
     QString SelezioneComeTesto() const;
     // Selects a block of cells (for tests and for commands that select).
     void SelezionaBlocco(int riga1, int colonna1, int riga2, int colonna2);

@@ -115,7 +115,7 @@ Schedine::Schedine(Contesto& contesto, Navigatore& navigatore, ColonneGriglia co
 
     connect(carica, &QPushButton::clicked, this, [this] {
         contesto_.suoni.Click();
-        Carica();
+        Carica(false);
     });
     connect(salva, &QPushButton::clicked, this, [this] {
         contesto_.suoni.Click();
@@ -142,9 +142,10 @@ Schedine::Schedine(Contesto& contesto, Navigatore& navigatore, ColonneGriglia co
         accept();
     });
 
-    fine_->setText(QString::number(contesto_.stato.SistemaCorrente.colonne));
+    // The last column is the last of the columns this window prints.
+    fine_->setText(QString::number(colonne_ ? static_cast<long>(colonne_->size()) : contesto_.stato.SistemaCorrente.colonne));
     inizio_->setText(QStringLiteral("1"));
-    Carica();
+    Carica(true);
 }
 
 void Schedine::MostraValori(const TestiValori& testi) {
@@ -157,11 +158,15 @@ TestiValori Schedine::LeggiValori() const {
     return testi;
 }
 
-void Schedine::Carica() {
+void Schedine::Carica(bool apertura) {
     const LetturaValori l = CaricaValoriTab(contesto_.stato.cartellaProgramma);
-    MostraValori(l.testi);
+    // At the opening the boxes are empty and take the default layout; later they hold what the
+    // player typed, which a file that cannot be used never replaces.
+    if (l.esito == EsitoValori::Ok || apertura) MostraValori(l.testi);
     if (l.esito != EsitoValori::Ok)
-        contesto_.dialoghi.Messaggio(MessaggioValori(l.esito, l.riga), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        contesto_.dialoghi.Messaggio(MessaggioValori(l.esito, l.riga) +
+                                         (apertura ? std::string() : std::string("\nLE CASELLE RESTANO COME ERANO.")),
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
 }
 
 void Schedine::Salva() {

@@ -25,7 +25,8 @@ public:
     QLineEdit* FineSchedina() const { return fine_; }
 
 private:
-    void Carica();
+    // Reads the layout file into the boxes; apertura: the window is opening (boxes still empty).
+    void Carica(bool apertura);
     void Salva();
     void Test();
     void Stampa();

@@ -10,6 +10,7 @@
 #include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 #include "systems/ui/controlli_sistemi.h"
+#include "systems/garanzia.h"
 #include "systems/numeri_sistema.h"
 
 namespace numerello {
@@ -78,7 +79,7 @@ Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     label22->setFont(CarattereSans(7, true));
     label22->setStyleSheet(QStringLiteral("background: #0b2a5b; color: #f5d76e; border-radius: 6px;"));
 
-    label1_ = new QLabel(Q(ctx_.stato.TestoCondiviso), this);
+    label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
     PosizionaTwips(label1_, 240, 5760, 4695, 975);
     label1_->setFont(CarattereSans(8.25, true));
@@ -119,9 +120,9 @@ Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     hScroll1_->setRange(totale >= 1 ? 1 : 0, static_cast<int>(std::max(0L, totale)));
     hScroll1_->setValue(static_cast<int>(std::max(0L, totale)));
     EstrazioneScelta(hScroll1_->value());
+    // The group table keeps its values and its extent between openings (it is shown again and
+    // filters as shown); only its switch starts off.
     ctx_.stato.TabellaGruppi.InterruttoreGruppi = false;
-    ctx_.stato.TabellaGruppi.UltimaRiga = 0;
-    ctx_.stato.TabellaGruppi.UltimaColonna = 0;
     PreparaGriglia2();
     PreparaGriglia1(400);
     // Opened by the forecast: its count and its numbers are shown as the forecast wrote them (the
@@ -291,26 +292,27 @@ void Sistemi::EstrazioneScelta(int valore) {
 void Sistemi::Numeri() {
     ctx_.suoni.Click();
     label1_->clear();
-    const std::string testo = InserisciNumeriSistema(ctx_.dialoghi, Quantita(), ctx_.stato.NumeriSistema);
-    label1_->setText(Q(ctx_.stato.TestoCondiviso + testo));
+    label1_->setText(Q(InserisciNumeriSistema(ctx_.dialoghi, Quantita(), ctx_.stato.NumeriSistema)));
 }
 
-void Sistemi::CopiaGrigliaNelSistema() {
-    CopiaColonneInSistema(ctx_.stato.SistemaCorrente, ctx_.stato.SistemaCorrente.colonne,
-                          [this](long r, int c) { return S(grid1_->Testo(static_cast<int>(r), c)); });
+bool Sistemi::SistemaDellaGriglia() {
+    if (mostrato_.colonne <= 0) {
+        ctx_.dialoghi.Messaggio("NELLA GRIGLIA NON C'E' NESSUNA COLONNA !\nSVILUPPA O CARICA PRIMA UN SISTEMA.",
+                                "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return false;
+    }
+    ctx_.stato.SistemaCorrente = mostrato_;
+    return true;
 }
 
 void Sistemi::Controllo() {
-    ctx_.stato.SistemaCorrente.dimensione = 6;
     ctx_.suoni.Click();
-    CopiaGrigliaNelSistema();
-    nav_.ApriControllo(this);
+    if (SistemaDellaGriglia()) nav_.ApriControllo(this);
 }
 
 void Sistemi::Verifica() {
-    ctx_.stato.SistemaCorrente.dimensione = 6;
     ctx_.suoni.Click();
-    CopiaGrigliaNelSistema();
+    if (!SistemaDellaGriglia()) return;
     const std::vector<int> prima = ctx_.stato.SistemaCorrente.numeri;
     nav_.ApriVerifica(this);
     // OTTIMIZZA may have made a smaller system the current one: the grid shows it from now on, so
@@ -319,22 +321,14 @@ void Sistemi::Verifica() {
 }
 
 void Sistemi::Storico() {
-    ctx_.stato.SistemaCorrente.dimensione = 6;
     ctx_.suoni.Click();
-    CopiaGrigliaNelSistema();
-    nav_.ApriStorico(this);
+    if (SistemaDellaGriglia()) nav_.ApriStorico(this);
 }
 
 void Sistemi::Schedine() {
-    // Grid row j is column j: every row with a number in column 0.
-    std::vector<std::vector<int>> colonne;
-    for (int r = 1; r < grid1_->Righe() && !grid1_->Testo(r, 0).isEmpty(); ++r) {
-        std::vector<int> c;
-        for (int i = 1; i <= 6; ++i) c.push_back(static_cast<int>(LeggiNumero(S(grid1_->Testo(r, i)))));
-        colonne.push_back(std::move(c));
-    }
-    nav_.ApriSchedine(this, std::move(colonne));
     ctx_.suoni.Click();
+    // The columns as the grid's system holds them, whatever their size.
+    if (SistemaDellaGriglia()) nav_.ApriSchedine(this, ColonneDelSistema(mostrato_));
 }
 
 void Sistemi::Copia() {

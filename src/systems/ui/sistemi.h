@@ -59,12 +59,16 @@ private:
     VociCondizioni LeggiVociCondizioni() const;
     int OpzioneSpuntata() const;
     long Quantita() const;
-    void CopiaGrigliaNelSistema();
+    // The grid's system becomes the current one for a command; false (and a message) when the
+    // grid holds no column.
+    bool SistemaDellaGriglia();
     // A whole system into the grid, its comments into the list and its numbers into the count
     // and label, and it becomes the current system (as CARICA does).
     void MostraSistema(const SistemaCorrenteDati& sistema);
-    void SalvaInLibreria(long n);
-    void SalvaSuFile(long n);
+    void SalvaInLibreria();
+    void SalvaSuFile();
+    // The ten comment lines SALVA writes for the grid's system.
+    std::array<std::string, 11> CommentiDaSalvare(bool matrice) const;
 
     Contesto& ctx_;
     Navigatore& nav_;
@@ -94,6 +98,15 @@ private:
     Griglia* grid2_ = nullptr;
 
     int garanzia_ = 1;
+
+    // The system the grid shows, whatever put it there (a development, complete or stopped, a
+    // load, the verification window): every command works on it and on nothing else.
+    SistemaCorrenteDati mostrato_;
+    // Developed here: SALVA describes it by how it was developed, not by the controls as they
+    // stand now; a loaded system keeps its own comment lines.
+    bool mostratoSviluppato_ = false;
+    SceltaSviluppo sceltaMostrato_;
+    std::string quantitaMostrato_;  // the count box as typed when it was developed
 };
 
 }  // namespace numerello

@@ -6,6 +6,7 @@
 #include "systems/comando_sviluppo.h"
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/libreria_sistema.h"
+#include "systems/numeri_sistema.h"
 #include "systems/stampa_sviluppo.h"
 #include "systems/ui/sistemi.h"
 #include "systems/ui/sviluppo_in_corso.h"
@@ -20,6 +21,9 @@ void Sistemi::Sviluppo() {
     ctx_.suoni.Click();
     PreparaGriglia1(400);
     list1_->clear();
+    // The grid is empty from here on, and so is the system every command works on.
+    mostrato_ = SistemaCorrenteDati{};
+    mostratoSviluppato_ = false;
     RichiestaSviluppo r;
     if (attivaCondizioni_->isChecked()) {
         list1_->addItem(QStringLiteral("condizionati"));
@@ -31,6 +35,10 @@ void Sistemi::Sviluppo() {
         label1_->setText(QString::fromLatin1(kNumeriNonSufficienti));
         return;
     }
+    if (const auto mancanti = NumeriMancanti(ctx_.stato.NumeriSistema, n)) {
+        ctx_.dialoghi.Messaggio(*mancanti, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
     numeri_->setCursor(Qt::WaitCursor);
     r.quantita = n;
     r.garanzia = garanzia_;
@@ -39,10 +47,14 @@ void Sistemi::Sviluppo() {
     r.gruppi = ctx_.stato.TabellaGruppi;
 
     const RisultatoSviluppo risultato = EseguiSviluppo(this, r);
-    ApplicaSviluppo(ctx_.stato, risultato);
+    ApplicaSviluppo(ctx_.stato, r, risultato);
+    mostrato_ = ctx_.stato.SistemaCorrente;
+    mostratoSviluppato_ = true;
+    sceltaMostrato_ = SceltaSviluppo{garanzia_, S(combo1_->currentText()), OpzioneSpuntata()};
+    quantitaMostrato_ = S(textBox1_->text());
 
     // The whole grid at once: one model reset, however many columns.
-    const long quante = static_cast<long>(risultato.colonne.size());
+    const long quante = mostrato_.colonne;
     const int righe = RigheGrigliaSviluppo(quante, garanzia_);
     std::vector<QString> celle(static_cast<size_t>(righe) * 11);
     celle[0] = QStringLiteral("bol.");
@@ -50,16 +62,14 @@ void Sistemi::Sviluppo() {
     for (int c = 1; c <= 10; ++c) celle[static_cast<size_t>(c)] = QString::fromLatin1(lettere[c - 1]);
     for (long k = 1; k <= quante; ++k) {
         const size_t base = static_cast<size_t>(k) * 11;
-        const NumeriColonna x = NumeriDellaColonna(r.numeri, risultato.colonne[static_cast<size_t>(k - 1)]);
         celle[base] = QString::number(k);
-        for (size_t i = 1; i <= 6; ++i) celle[base + i] = QString::number(x[i]);
+        for (int i = 1; i <= 6; ++i) celle[base + static_cast<size_t>(i)] = QString::number(mostrato_.Numero(k, i));
     }
     grid1_->ImpostaTutto(righe, 11, std::move(celle));
     numeri_->unsetCursor();
 
     if (stampa) {
-        const IntestazioneSviluppo intestazione{std::to_string(n) + " NUMERI", S(combo1_->currentText()),
-                                                ctx_.stato.UltimaRiduzioneScelta};
+        const IntestazioneSviluppo intestazione{std::to_string(n) + " NUMERI", S(combo1_->currentText())};
         if (const auto documento = StampaDelloSviluppo(r, risultato, intestazione))
             ctx_.stampante.Stampa(*documento);
     }
@@ -100,48 +110,53 @@ void Sistemi::MostraSistema(const SistemaCorrenteDati& s) {
     list1_->addItem(QString());
     for (int k = 1; k <= 10; ++k) list1_->addItem(Q(s.commenti[static_cast<size_t>(k)]));
 
+    mostrato_ = s;
+    mostratoSviluppato_ = false;
     const int numeri = ApplicaCaricamento(ctx_.stato, s);
     if (numeri > 0) {
-        // The loaded system's numbers become the numbers of the system, so SALVA writes it again.
+        // The loaded system's numbers become the numbers of the system, so SVILUPPO develops them.
         textBox1_->setText(QString::number(numeri));
-        std::string testo = ctx_.stato.TestoCondiviso + " NUMERI    :   ";
+        std::string testo = " NUMERI    :   ";
         for (int p = 1; p <= numeri; ++p) testo += std::to_string(ctx_.stato.NumeriSistema[static_cast<size_t>(p)]) + "   ";
         label1_->setText(Q(testo));
+    } else {
+        // Columns that are not six numbers are not a development of the numbers above: say what
+        // the grid holds instead of leaving the numbers of another system there.
+        label1_->setText(QStringLiteral("SISTEMA CARICATO: %1 COLONNE DA %2 NUMERI").arg(s.colonne).arg(s.dimensione));
     }
 }
 
 void Sistemi::Salva() {
     ctx_.suoni.Click();
-    const long n = Quantita();
-    ctx_.stato.SistemaCorrente.quantita = n;
-    ctx_.stato.SistemaCorrente.dimensione = 6;
-    // A library matrix is written in positions: only the run 1..n can be one.
-    if (SequenzaDaUno(ctx_.stato.NumeriSistema, n) &&
+    if (!SistemaDellaGriglia()) return;
+    // A library matrix is written in positions: only a system on the numbers 1..Q can be one.
+    if (PuoEssereMatrice(mostrato_) &&
         ctx_.dialoghi.ChiediSiNo("PUOI SALVARLO COME MATRICE PREDEFINITA !!", "ATTENZIONE!!", IconaMessaggio::Attenzione)) {
-        SalvaInLibreria(n);
+        SalvaInLibreria();
         return;
     }
-    SalvaSuFile(n);
+    SalvaSuFile();
 }
 
-void Sistemi::SalvaSuFile(long n) {
+std::array<std::string, 11> Sistemi::CommentiDaSalvare(bool matrice) const {
+    if (!mostratoSviluppato_) return mostrato_.commenti;
+    return CommentiSalvataggio(quantitaMostrato_, mostrato_.colonne, matrice, sceltaMostrato_);
+}
+
+void Sistemi::SalvaSuFile() {
     auto percorso = ctx_.dialoghi.SalvaFile("SALVA IL SISTEMA", kFiltroSistemi, ctx_.stato.cartellaProgramma / "*.SSI");
     if (!percorso || percorso->filename() == "*.SSI") return;
     if (!percorso->has_extension()) percorso->replace_extension(".SSI");
-    const SceltaSviluppo scelta{garanzia_, S(combo1_->currentText()), OpzioneSpuntata()};
-    const auto commenti = CommentiSalvataggio(S(textBox1_->text()), ctx_.stato.SistemaCorrente.colonne, false, scelta);
-    const SistemaCorrenteDati s = SistemaDaSalvare(ctx_.stato, n, commenti);
-    ctx_.stato.SistemaCorrente.numeri = s.numeri;
+    SistemaCorrenteDati s = mostrato_;
+    s.commenti = CommentiDaSalvare(false);
     if (const auto errore = SalvaFileSistema(*percorso, s))
         ctx_.dialoghi.Messaggio(*errore + "\nIL FILE CHE C'ERA (SE C'ERA) E' RIMASTO COM'ERA.", "ATTENZIONE !!!",
                                 IconaMessaggio::Errore);
 }
 
-void Sistemi::SalvaInLibreria(long n) {
-    const SceltaSviluppo scelta{garanzia_, S(combo1_->currentText()), OpzioneSpuntata()};
-    const auto commenti = CommentiSalvataggio(S(textBox1_->text()), ctx_.stato.SistemaCorrente.colonne, true, scelta);
-    const SistemaCorrenteDati s = SistemaDaSalvare(ctx_.stato, n, commenti);
-    ctx_.stato.SistemaCorrente.numeri = s.numeri;
+void Sistemi::SalvaInLibreria() {
+    SistemaCorrenteDati s = mostrato_;
+    s.commenti = CommentiDaSalvare(true);
     // A matrix of the same sizes is already in the library: it is replaced only when the user agrees.
     if (const auto nome = NomeMatrice(s.quantita, s.colonne, s.dimensione);
         nome && EsisteMatrice(CartellaLibreria(ctx_.stato.cartellaProgramma), *nome) &&
@@ -152,7 +167,7 @@ void Sistemi::SalvaInLibreria(long n) {
         ctx_.dialoghi.Messaggio(esito.errore, "ATTENZIONE !!!", IconaMessaggio::Errore);
         return;
     }
-    label1_->setText(Q(ctx_.stato.TestoCondiviso));
+    label1_->setText(QStringLiteral("SALVATO NELLA LIBRERIA DEI SISTEMI"));
 }
 
 }  // namespace numerello
