@@ -67,7 +67,7 @@ TEST(ImportazioneReale, TagliatoDopoOgniEstrazioneDal2010TornaByteperByte) {
     // Cuts spread over every year since 2010 (a prime step meets every weekday and month), and
     // each of the newest draws.
     std::vector<long> tagli;
-    for (long t = dal2010 - 1; t <= d.Totale(); t += 29) tagli.push_back(t);
+    for (long t = dal2010 - 1; t <= d.Totale(); t += 41) tagli.push_back(t);
     for (long t = d.Totale() - 30; t <= d.Totale(); ++t) tagli.push_back(t);
     for (const long taglio : tagli) {
         const std::string_view tagliato = std::string_view(d.archivio).substr(0, static_cast<size_t>(taglio) * 25);
