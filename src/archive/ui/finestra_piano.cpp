@@ -13,8 +13,8 @@ namespace {
 enum Colonna { kData, kArchivio, kFile, kEsito, kColonne };
 
 QString Numeri(const NumeriEstrazione& n) {
-    // The draw without its date: the numbers part of the common draw line.
-    return Q(TestoEstrazione("", n)).trimmed();
+    // The draw without its date, its two-character fields kept so that the columns line up.
+    return Q(TestoEstrazione("", n).substr(3));
 }
 
 QTableWidgetItem* Cella(const QString& testo, const QColor& fondo = QColor()) {
@@ -44,7 +44,7 @@ FinestraPiano::FinestraPiano(PianoImportazione piano, const QString& origine, QW
     QPalette grigio = palette();
     grigio.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grigio);
-    resize(DimensioneTwips(9600, 7200));
+    resize(DimensioneTwips(11400, 7200));
 
     auto* fonte = new QLabel(QStringLiteral("DA: ") + origine, this);
     fonte->setObjectName(QStringLiteral("Origine"));
@@ -64,6 +64,9 @@ FinestraPiano::FinestraPiano(PianoImportazione piano, const QString& origine, QW
     tabella_->verticalHeader()->setVisible(false);
     tabella_->setSelectionMode(QAbstractItemView::NoSelection);
     tabella_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+    tabella_->setWordWrap(false);
+    tabella_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabella_->verticalHeader()->setDefaultSectionSize(tabella_->fontMetrics().height() + 8);
     tabella_->horizontalHeader()->setFont(CarattereSans(8.25, true));
 
     const QColor fondoSezione(0x1d, 0x3b, 0x6e), fondoConflitto(0xff, 0xf1, 0xc8), fondoRifiutata(0xf6, 0xd8, 0xd8);
@@ -125,10 +128,14 @@ FinestraPiano::FinestraPiano(PianoImportazione piano, const QString& origine, QW
         }
     }
     tabella_->setUpdatesEnabled(true);
-    tabella_->setColumnWidth(kData, TwipsInPixel(1500));
-    tabella_->setColumnWidth(kArchivio, TwipsInPixel(3000));
-    tabella_->setColumnWidth(kFile, TwipsInPixel(3000));
+    // The columns fit a date and a whole draw in the table's fixed-pitch face.
+    const QFontMetrics misura(tabella_->font());
+    tabella_->setColumnWidth(kData, misura.horizontalAdvance(QStringLiteral("00MMM0000")) + 24);
+    const int larghezzaNumeri = misura.horizontalAdvance(QStringLiteral("00 00 00 00 00 00  J 00  S 00")) + 16;
+    tabella_->setColumnWidth(kArchivio, larghezzaNumeri);
+    tabella_->setColumnWidth(kFile, larghezzaNumeri);
     tabella_->horizontalHeader()->setStretchLastSection(true);
+    if (!scelte_.empty()) tabella_->setColumnWidth(kEsito, scelte_.front()->sizeHint().width() + 8);
 
     conferma_ = new QPushButton(QStringLiteral("CONFERMA"), this);
     conferma_->setObjectName(QStringLiteral("Conferma"));

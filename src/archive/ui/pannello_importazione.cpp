@@ -15,11 +15,11 @@ QPushButton* Pulsante(const QString& testo, const QString& nome, const QString& 
     auto* p = new QPushButton(testo, genitore);
     p->setObjectName(nome);
     p->setToolTip(suggerimento);
-    p->setFont(CarattereSans(8.25, true));
+    p->setFont(CarattereSans(7.5, true));
     p->setCursor(Qt::PointingHandCursor);
     p->setAutoDefault(false);
     p->setStyleSheet(QStringLiteral(
-        "QPushButton { color: #0e2245; border: 1px solid #7a5406; border-radius: 5px; padding: 3px 10px;"
+        "QPushButton { color: #0e2245; border: 1px solid #7a5406; border-radius: 5px; padding: 3px 6px;"
         " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3c4, stop:0.5 #e9b949, stop:1 #c8921c); }"
         "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe6,"
         " stop:0.5 #f3cb63, stop:1 #d9a02a); }"
@@ -47,10 +47,10 @@ PannelloImportazione::PannelloImportazione(Contesto& contesto, QWidget* parent)
                         QStringLiteral("Rimette l'archivio com'era prima dell'ultima importazione"), this);
     auto* riga = new QHBoxLayout(this);
     riga->setContentsMargins(0, 0, 0, 0);
-    riga->setSpacing(TwipsInPixel(180));
-    riga->addWidget(importa_, 2);
-    riga->addWidget(aggiorna_, 2);
-    riga->addWidget(annulla_, 3);
+    riga->setSpacing(TwipsInPixel(150));
+    riga->addWidget(importa_);
+    riga->addWidget(aggiorna_);
+    riga->addWidget(annulla_);
     connect(importa_, &QPushButton::clicked, this, &PannelloImportazione::Importa);
     connect(aggiorna_, &QPushButton::clicked, this, &PannelloImportazione::Aggiorna);
     connect(annulla_, &QPushButton::clicked, this, &PannelloImportazione::AnnullaImportazione);
