@@ -404,23 +404,25 @@ LetturaRisultati LeggiFileRisultati(std::string_view byte) {
 
     Schema schema;
     size_t prima = 0;
-    {
-        const std::vector<std::string> intestazione = campiDi(righe[0].testo);
-        const bool conData = std::any_of(intestazione.begin(), intestazione.end(), [](const std::string& n) {
-            return RuoloIntestazione(n).ruolo == Ruolo::Data && !LeggiData(n);
+    // The header may follow a few title lines; it is looked for until the first line with a date.
+    for (size_t i = 0; i < righe.size() && i < 5; ++i) {
+        const std::vector<std::string> campi = campiDi(righe[i].testo);
+        if (std::any_of(campi.begin(), campi.end(), [](const std::string& c) { return LeggiData(c).has_value(); })) break;
+        const bool conData = std::any_of(campi.begin(), campi.end(), [](const std::string& n) {
+            return RuoloIntestazione(n).ruolo == Ruolo::Data;
         });
-        const bool senzaCifre = std::none_of(righe[0].testo.begin(), righe[0].testo.end(), Cifra);
-        if (conData) {
-            if (const auto problema = SchemaDaIntestazione(intestazione, schema)) {
-                ++lettura.rifiutateTotali;
-                lettura.rifiutate.push_back({righe[0].numero, *problema});
-                return lettura;
-            }
-            prima = 1;
-        } else if (senzaCifre) {
-            prima = 1;  // a heading of some other kind: the columns are taken in the usual order
+        if (!conData) continue;
+        if (const auto problema = SchemaDaIntestazione(campi, schema)) {
+            ++lettura.rifiutateTotali;
+            lettura.rifiutate.push_back({righe[i].numero, *problema});
+            return lettura;
         }
+        prima = i + 1;
+        break;
     }
+    // Without a header, a first line without a single digit is a heading of some other kind: the
+    // columns are taken in the usual order.
+    if (prima == 0 && std::none_of(righe[0].testo.begin(), righe[0].testo.end(), Cifra)) prima = 1;
 
     std::map<DataEstrazione, size_t> giaLette;
     for (size_t r = prima; r < righe.size(); ++r) {

@@ -23,8 +23,8 @@ std::vector<Formato> Formati() {
     return {
         {"csv del progetto", "date,n1,n2,n3,n4,n5,n6,jolly,superstar\n2026-12-10,3,14,27,45,66,81,12,40\n"
                              "2026-12-12,5,9,22,31,60,88,1,5\n"},
-        {"punto e virgola, CR LF, intestazione italiana in windows-1252, concorso ignorato",
-         "Concorso;Data;1\xB0;2\xB0;3\xB0;4\xB0;5\xB0;6\xB0;Jolly;SuperStar;Montepremi\r\n"
+        {"punto e virgola, CR LF, titolo, intestazione italiana in windows-1252, concorso ignorato",
+         "Estrazioni del SuperEnalotto 2026\r\n\r\nConcorso;Data;1\xB0;2\xB0;3\xB0;4\xB0;5\xB0;6\xB0;Jolly;SuperStar;Montepremi\r\n"
          "148;12/12/2026;05;09;22;31;60;88;01;05;1.234.567,89\r\n147;10/12/2026;03;14;27;45;66;81;12;40;99,5\r\n"},
         {"tabulazioni, solo CR, senza intestazione, date col trattino",
          "12-12-2026\t5\t9\t22\t31\t60\t88\t1\t5\r10-12-2026\t3\t14\t27\t45\t66\t81\t12\t40\r"},
