@@ -17,6 +17,7 @@
 #include "archive/archivio_estrazioni.h"
 #include "check/storico_sistema.h"
 #include "cli/argomenti_cli.h"
+#include "cli/comando_importa.h"
 #include "library/libreria_sistemi.h"
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kArgomentiErrati = 2;
 constexpr int kFallito = 1;
 
-const char* const kUso =
+const char* const kUsoComandi =
     "uso: numerello-sistemi COMANDO [OPZIONI] [NUMERI]\n"
     "\n"
     "I numeri si scrivono come elenco con intervalli: 1-30 oppure 5 9 14 22 oppure 3,7,10-12.\n"
@@ -53,11 +54,15 @@ const char* const kUso =
     "      Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
     "  storico [FILE] [--archivio CARTELLA] [--dal R --al R | --ultime N]\n"
     "      il sistema controllato su ogni estrazione dell'archivio (dati/estraz09.txt).\n"
+    ;
+const char* const kUsoFine =
     "\n"
     "FILE e' un sistema sviluppato (.SSI), una matrice della libreria (.SIS, giocata sui numeri\n"
     "di --numeri o su 1..Q) o un testo con una colonna per riga; senza FILE, o con -, si legge\n"
     "il testo dall'ingresso standard. --libreria salva anche come matrice in quella cartella\n"
     "(sistena, con il suo SISTEMI.TXT).\n";
+
+const std::string kUso = std::string(kUsoComandi) + cli::kUsoImporta + kUsoFine;
 
 [[noreturn]] void Sbaglio(const std::string& messaggio) { throw ErroreArgomenti{messaggio}; }
 
@@ -383,12 +388,12 @@ int Storico(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs(kUso, stderr);
+        std::fputs(kUso.c_str(), stderr);
         return kArgomentiErrati;
     }
     const std::string comando = argv[1];
     if (comando == "--help" || comando == "-h" || comando == "aiuto") {
-        std::fputs(kUso, stdout);
+        std::fputs(kUso.c_str(), stdout);
         return 0;
     }
     try {
@@ -396,9 +401,10 @@ int main(int argc, char** argv) {
         if (comando == "verifica") return Verifica(argc, argv);
         if (comando == "ottimizza") return Ottimizza(argc, argv);
         if (comando == "storico") return Storico(argc, argv);
+        if (comando == "importa") return cli::ComandoImporta(argc, argv);
         Sbaglio("comando sconosciuto: " + comando);
     } catch (const ErroreArgomenti& e) {
-        std::fprintf(stderr, "numerello-sistemi: %s\n\n%s", e.messaggio.c_str(), kUso);
+        std::fprintf(stderr, "numerello-sistemi: %s\n\n%s", e.messaggio.c_str(), kUso.c_str());
         return kArgomentiErrati;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "numerello-sistemi: %s\n", e.what());

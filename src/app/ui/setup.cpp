@@ -2,10 +2,12 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
+#include "archive/indirizzo_aggiornamento.h"
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/twips_qt.h"
 
@@ -53,7 +55,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(DimensioneTwips(4365, 1995));
+    setFixedSize(DimensioneTwips(4365, 2895));
     CentraSulloSchermo(this);
 
     parlato_->setObjectName(QStringLiteral("CheckBox3"));
@@ -76,7 +78,20 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
             "QCheckBox::indicator:focus { border-color: rgba(255, 255, 255, 190); }"));
     }
 
-    auto* esci = PulsanteEsci(this, 1560, 1470, 1035, 420);
+    // The address AGGIORNA downloads the results from: typed once, none built in.
+    auto* etichetta = new QLabel(QStringLiteral("Indirizzo per AGGIORNA (http:// o https://):"), this);
+    etichetta->setObjectName(QStringLiteral("Label_Indirizzo"));
+    etichetta->setFont(CarattereSans(8.25, true));
+    etichetta->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    PosizionaTwips(etichetta, 180, 1500, 4050, 270);
+    indirizzo_ = new QLineEdit(Q(LeggiIndirizzoAggiornamento(contesto_.stato.cartellaProgramma)), this);
+    indirizzo_->setObjectName(QStringLiteral("IndirizzoAggiorna"));
+    indirizzo_->setPlaceholderText(QStringLiteral("https://... file di risultati CSV o testo"));
+    indirizzo_->setFont(CarattereSans(8.25));
+    indirizzo_->setMaxLength(2000);
+    PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
+
+    auto* esci = PulsanteEsci(this, 1560, 2370, 1035, 420);
     connect(esci, &QPushButton::clicked, this, &Setup::Esci);
 
     StatoProgramma& s = contesto_.stato;
@@ -96,6 +111,19 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
 
 void Setup::Esci() {
     contesto_.suoni.Click();
+    const std::string indirizzo = S(indirizzo_->text().trimmed());
+    if (const auto problema = ProblemaIndirizzo(indirizzo)) {
+        // The window stays open so that the address can be put right.
+        contesto_.dialoghi.Messaggio(*problema + "\nL'indirizzo non e' stato salvato.", "ATTENZIONE !!!",
+                                     IconaMessaggio::Attenzione);
+        indirizzo_->setFocus();
+        return;
+    }
+    const std::filesystem::path& cartella = contesto_.stato.cartellaProgramma;
+    if (indirizzo != LeggiIndirizzoAggiornamento(cartella) && !SalvaIndirizzoAggiornamento(cartella, indirizzo))
+        contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE L'INDIRIZZO PER AGGIORNA !!!\nLa cartella del programma non "
+                                     "e' scrivibile.",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     close();  // deleted on close: the next opening loads the window again
 }
 

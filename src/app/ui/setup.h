@@ -1,9 +1,11 @@
 #pragma once
-// The settings window: the three sound switches. Not kept between openings: "ESCI" closes it for
+// The settings window: the three sound switches and the web address of AGGIORNA (kept in the
+// program folder's impostazioni.txt, saved on ESCI). Not kept between openings: "ESCI" closes it for
 // good, and the next opening builds it again, which ticks the boxes from the switches (and so
 // starts the music again from the beginning when it is on).
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QPixmap>
 
@@ -19,6 +21,7 @@ public:
     QCheckBox* Parlato() const { return parlato_; }
     QCheckBox* Musica() const { return musica_; }
     QCheckBox* Effetti() const { return effetti_; }
+    QLineEdit* Indirizzo() const { return indirizzo_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -31,6 +34,7 @@ private:
     QCheckBox* parlato_;
     QCheckBox* musica_;
     QCheckBox* effetti_;
+    QLineEdit* indirizzo_;
     QPixmap sfondo_;
 };
 

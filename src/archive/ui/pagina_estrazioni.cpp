@@ -7,6 +7,7 @@
 #include "archive/ui/dialoghi_fuori_griglia.h"
 #include "archive/ui/form18.h"
 #include "archive/ui/pagina_sestine.h"
+#include "archive/ui/pannello_importazione.h"
 #include "common/ui/barra.h"
 #include "common/ui/twips_qt.h"
 
@@ -116,6 +117,16 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     PosizionaTwips(didascaliaSalva, kSalvaX - 300, kRiga + 870, 990 + 600, 300);
     connect(salva_, &PulsanteAnimato::rilasciato, this, &PaginaEstrazioni::Salva);
     connect(salva_, &PulsanteAnimato::mosso, this, [this] { Ctx().suoni.Click(); });
+
+    // Under the captions: IMPORTA, AGGIORNA, ANNULLA IMPORTAZIONE. After an import every page follows
+    // the new count as after a save, with both browsers on the newest draw.
+    auto* importazione = new PannelloImportazione(Ctx(), this);
+    PosizionaTwips(importazione, kGrigliaX, kRiga + 1500, kGrigliaL + 255, 420);
+    connect(importazione, &PannelloImportazione::archivioCambiato, this, [this](long n) {
+        if (sestine_) sestine_->MostraRecord(n, n);
+        MostraRecord(n, n);
+        emit archivioCambiato(n);
+    });
 
     command1_ = new QPushButton(QStringLiteral("converti"), this);
     command1_->setObjectName(QStringLiteral("Command1"));
