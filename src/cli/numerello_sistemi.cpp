@@ -204,6 +204,9 @@ ColonneSistema LeggiTesto(std::istream& ingresso) {
 
 // The bytes of a small file, refused unread when larger than `limite`.
 std::string LeggiFileLimitato(const std::filesystem::path& percorso, const std::string& nome, long limite) {
+    std::error_code ec;
+    if (const auto dimensione = std::filesystem::file_size(percorso, ec); !ec && dimensione > static_cast<std::uintmax_t>(limite))
+        Fallisci(nome + ": file troppo grande (al massimo " + std::to_string(limite / 1024) + " KB)");
     std::ifstream file(percorso, std::ios::binary);
     if (!file) Fallisci("non riesco ad aprire " + nome);
     std::string byte;
