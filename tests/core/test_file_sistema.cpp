@@ -10,6 +10,7 @@
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/libreria_sistema.h"
 #include "systems/salva_sistema.h"
+#include "slips/valori_tab.h"
 #include "systems/stampa_sviluppo.h"
 #include "systems/sviluppo.h"
 
@@ -284,4 +285,13 @@ TEST(FileSistema, SalvataggioInLibreria) {
     const EsitoSalvataggioLibreria rifiuto = SalvaSistemaInLibreria(stato, troppe);
     EXPECT_NE(rifiuto.errore.find("1000 COLONNE): SALVALO COME FILE .SSI"), std::string::npos) << rifiuto.errore;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(libreria), {}), 3);  // index, lock, the first matrix
+}
+
+// Messages name files with the separator of this system, never a backslash.
+TEST(FileSistema, MessaggiSenzaBarraRovesciata) {
+    for (EsitoValori e : {EsitoValori::Mancante, EsitoValori::NonLeggibile, EsitoValori::Malformato, EsitoValori::NonScrivibile}) {
+        const std::string m = MessaggioValori(e, 3);
+        EXPECT_EQ(m.find('\\'), std::string::npos) << m;
+        EXPECT_NE(m.find("sistena/valori.tab"), std::string::npos) << m;
+    }
 }
