@@ -1,5 +1,6 @@
 // Numerello: starts the program from its own folder and shows the main window.
 #include <QApplication>
+#include <csignal>
 #include <QDir>
 
 #include "common/suoni.h"
@@ -10,6 +11,9 @@
 #include "common/ui/stampante_qt.h"
 
 int main(int argc, char** argv) {
+    // Under a file-size limit a write fails with an error the program tells, instead of killing it
+    // (the sound system's shared memory would otherwise end it before any window).
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerello"));
 

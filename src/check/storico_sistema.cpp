@@ -27,12 +27,24 @@ bool EstrazioneRegolare(const NumeriEstrazione& n) {
     return !Giocabile(n[7]) || !visto[n[7]];
 }
 
+bool PrimaVincita(const VincitaMaggiore& a, const VincitaMaggiore& b) {
+    return a.indice != b.indice ? a.indice < b.indice : a.colonna.colonna < b.colonna.colonna;
+}
+
+// Keeps only the first kMaggioriTenute big wins.
+void Sfoltisci(RisultatoStorico& r) {
+    std::stable_sort(r.maggiori.begin(), r.maggiori.end(), PrimaVincita);
+    if (r.maggiori.size() > kMaggioriTenute) r.maggiori.resize(kMaggioriTenute);
+}
+
 void Registra(RisultatoStorico& r, size_t d, long c, ColonnaVincente v) {
     const int categoria = Categoria(static_cast<int>(v.trovati.size()), v.jolly);
     Conta(r.estrazioni[d].conteggi, categoria);
     if (categoria >= 5) {
+        ++r.maggioriTotali;
         v.colonna = c + 1;
         r.maggiori.push_back({d, std::move(v)});
+        if (r.maggiori.size() >= 2 * kMaggioriTenute) Sfoltisci(r);
     }
 }
 
@@ -135,9 +147,7 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
         }
     }
 
-    std::stable_sort(r.maggiori.begin(), r.maggiori.end(), [](const VincitaMaggiore& a, const VincitaMaggiore& b) {
-        return a.indice != b.indice ? a.indice < b.indice : a.colonna.colonna < b.colonna.colonna;
-    });
+    Sfoltisci(r);
     for (const auto& e : r.estrazioni) r.totali += e.conteggi;
     return r;
 }
@@ -199,6 +209,10 @@ std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
     righe.push_back("VINCITE DI CINQUE O PIU'");
     if (r.maggiori.empty()) righe.push_back("  nessuna");
     for (const auto& v : r.maggiori) righe.push_back("  " + RigaMaggiore(r, v));
+    if (r.maggioriTotali > static_cast<long long>(r.maggiori.size()))
+        righe.push_back("  ... E ALTRE " + std::to_string(r.maggioriTotali - static_cast<long long>(r.maggiori.size())) +
+                        " (MOSTRATE LE PRIME " + std::to_string(r.maggiori.size()) + " DI " +
+                        std::to_string(r.maggioriTotali) + ")");
     righe.push_back("");
 
     righe.push_back("ESTRAZIONI CON VINCITE");

@@ -29,12 +29,17 @@ struct VincitaMaggiore {
     bool operator==(const VincitaMaggiore&) const = default;
 };
 
+constexpr size_t kMaggioriTenute = 1000;
+
 struct RisultatoStorico {
     long colonne = 0;     // C and K of the system checked
     int dimensione = 0;
     std::vector<EsitoEstrazioneStorico> estrazioni;  // in the order they were checked
     ConteggiVincite totali;
-    std::vector<VincitaMaggiore> maggiori;  // by draw, then by column
+    // The first big wins by draw, then by column: at most kMaggioriTenute, however many columns
+    // and draws, so that memory stays bounded; maggioriTotali counts them all.
+    std::vector<VincitaMaggiore> maggiori;
+    long long maggioriTotali = 0;
 
     long EstrazioniVincenti() const;
 };

@@ -18,6 +18,7 @@
 #include "check/storico_sistema.h"
 #include "cli/argomenti_cli.h"
 #include "cli/comando_importa.h"
+#include "cli/testo_colonne.h"
 #include "library/libreria_sistemi.h"
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia.h"
@@ -48,7 +49,8 @@ const char* const kUsoComandi =
     "  verifica [FILE] [--numeri NUMERI] [--scoperti TseK] [--limite N]\n"
     "      la tabella della garanzia del sistema: per 2..6 vincenti tra i numeri giocati, il\n"
     "      peggiore e il migliore punteggio e la quota dei casi con almeno 2..6 punti;\n"
-    "      con --scoperti 4se6 elenca i casi di 6 vincenti senza una colonna da 4 punti.\n"
+    "      con --scoperti 4se6 elenca (i primi N, man mano che li trova) i casi di 6 vincenti\n"
+    "      senza una colonna da 4 punti, poi quanti sono. Ctrl-C ferma la verifica.\n"
     "  ottimizza --garanzia TseM [--secondi S] [--seme N] [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
     "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri;\n"
     "      Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
@@ -58,13 +60,59 @@ const char* const kUsoComandi =
 const char* const kUsoFine =
     "\n"
     "FILE e' un sistema sviluppato (.SSI), una matrice della libreria (.SIS, giocata sui numeri\n"
-    "di --numeri o su 1..Q) o un testo con una colonna per riga; senza FILE, o con -, si legge\n"
-    "il testo dall'ingresso standard. --libreria salva anche come matrice in quella cartella\n"
-    "(sistena, con il suo SISTEMI.TXT).\n";
+    "di --numeri o su 1..Q) o un testo con una colonna di sei numeri per riga (al massimo 30000);\n"
+    "senza FILE, o con -, si legge il testo dall'ingresso standard. --libreria salva anche come\n"
+    "matrice in quella cartella (sistena, con il suo SISTEMI.TXT).\n";
 
 const std::string kUso = std::string(kUsoComandi) + cli::kUsoImporta + kUsoFine;
 
 [[noreturn]] void Sbaglio(const std::string& messaggio) { throw ErroreArgomenti{messaggio}; }
+
+// A command that cannot be done: an Italian message, exit status 1.
+struct Fallimento {
+    std::string messaggio;
+};
+[[noreturn]] void Fallisci(const std::string& messaggio) { throw Fallimento{messaggio}; }
+
+// Ctrl-C stops the long work (a search, a check); what can still be told is told.
+std::atomic<bool> interrotto{false};
+extern "C" void SuInterruzione(int) { interrotto = true; }
+
+// Progress on the error stream, only on a terminal (a pipe of the columns is left alone), a few
+// times a second.
+class Avanzamento {
+public:
+    Avanzamento() : terminale_(isatty(fileno(stderr)) != 0) {
+        interrotto = false;
+        std::signal(SIGINT, SuInterruzione);
+    }
+    ~Avanzamento() {
+        std::signal(SIGINT, SIG_DFL);
+        Pulisci();
+    }
+    bool Mostra(const std::string& testo) {
+        const auto ora = std::chrono::steady_clock::now();
+        if (terminale_ && ora - ultimo_ > std::chrono::milliseconds(250)) {
+            ultimo_ = ora;
+            std::fprintf(stderr, "\r%-78s", testo.c_str());
+            scritto_ = true;
+        }
+        return !interrotto;
+    }
+    bool Quota(const std::string& cosa, double quota) {
+        return Mostra(cosa + ": " + std::to_string(static_cast<int>(std::clamp(quota, 0.0, 1.0) * 100)) +
+                      "% (Ctrl-C ferma)");
+    }
+    void Pulisci() {
+        if (scritto_) std::fprintf(stderr, "\r%78s\r", "");
+        scritto_ = false;
+    }
+
+private:
+    bool terminale_;
+    bool scritto_ = false;
+    std::chrono::steady_clock::time_point ultimo_{};
+};
 
 // Options of a command: "--nome valore" pairs (a repeated option keeps every value) and the
 // remaining words.
@@ -115,6 +163,12 @@ void StampaColonne(const ColonneSistema& colonne) {
     std::fwrite(testo.data(), 1, testo.size(), stdout);
 }
 
+std::string Decimale(double x) {
+    char testo[32];
+    std::snprintf(testo, sizeof testo, "%.1f", x);
+    return testo;
+}
+
 std::string Minuscolo(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return s;
@@ -126,6 +180,7 @@ std::bitset<11> LeggiConteggi(const std::string& testo, const std::string& opzio
     std::stringstream s(testo);
     std::string pezzo;
     while (std::getline(s, pezzo, ',')) b.set(static_cast<size_t>(cli::LeggiIntero(pezzo, opzione, 0, 6)));
+    if (b.none()) Sbaglio(opzione + " vuole uno o piu' conteggi da 0 a 6 separati da virgole, non \"" + testo + "\"");
     return b;
 }
 
@@ -146,51 +201,53 @@ SistemaLetto DaColonne(ColonneSistema colonne) {
     return s;
 }
 
-// Plain text: one column per line; blank lines and lines starting with # are skipped.
 ColonneSistema LeggiTesto(std::istream& ingresso) {
-    ColonneSistema colonne;
-    std::string riga;
-    long numeroRiga = 0;
-    while (std::getline(ingresso, riga)) {
-        ++numeroRiga;
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        if (riga.find_first_not_of(" \t") == std::string::npos || riga[riga.find_first_not_of(" \t")] == '#') continue;
-        std::stringstream s(riga);
-        std::vector<std::string> parole;
-        std::string parola;
-        while (s >> parola) parole.push_back(parola);
-        try {
-            colonne.push_back(cli::LeggiNumeri(parole));
-        } catch (const ErroreArgomenti& e) {
-            throw std::runtime_error("riga " + std::to_string(numeroRiga) + ": " + e.messaggio);
-        }
+    cli::LetturaTesto l = cli::LeggiTestoColonne(ingresso);
+    if (!l.errore.empty()) Fallisci(l.errore);
+    return std::move(l.colonne);
+}
+
+// The bytes of a small file, refused unread when larger than `limite`.
+std::string LeggiFileLimitato(const std::filesystem::path& percorso, const std::string& nome, long limite) {
+    std::error_code ec;
+    if (const auto dimensione = std::filesystem::file_size(percorso, ec); !ec && dimensione > static_cast<std::uintmax_t>(limite))
+        Fallisci(nome + ": file troppo grande (al massimo " + std::to_string(limite / 1024) + " KB)");
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file) Fallisci("non riesco ad aprire " + nome);
+    std::string byte;
+    char blocco[65536];
+    while (file.read(blocco, sizeof blocco) || file.gcount() > 0) {
+        byte.append(blocco, static_cast<size_t>(file.gcount()));
+        if (byte.size() > static_cast<size_t>(limite))
+            Fallisci(nome + ": file troppo grande (al massimo " + std::to_string(limite / 1024) + " KB)");
     }
-    if (colonne.empty()) throw std::runtime_error("nessuna colonna da leggere");
-    if (colonne.size() > 30000) throw std::runtime_error("troppe colonne (al massimo 30000)");
-    return colonne;
+    if (file.bad()) Fallisci("non riesco a leggere " + nome);
+    return byte;
 }
 
 SistemaLetto LeggiSistema(const Argomenti& a) {
     if (a.parole.size() > 1) Sbaglio("un solo FILE, non \"" + a.parole[1] + "\"");
     const std::string nome = a.parole.empty() ? "-" : a.parole[0];
-    if (nome == "-") return DaColonne(LeggiTesto(std::cin));
     const std::filesystem::path percorso(nome);
     const std::string estensione = Minuscolo(percorso.extension().string());
+    if (a.Ha("--numeri") && estensione != ".sis")
+        Sbaglio("--numeri vale solo per una matrice della libreria (.SIS): un sistema sviluppato o un testo "
+                "contiene gia' i suoi numeri");
+    if (nome == "-") return DaColonne(LeggiTesto(std::cin));
+    std::error_code ec;
+    if (std::filesystem::is_directory(percorso, ec)) Fallisci(nome + " e' una cartella, non un file");
     if (estensione == ".ssi") {
         const LetturaFileSistema letto = CaricaFileSistema(percorso);
-        if (!letto.sistema) throw std::runtime_error(nome + ": " + letto.errore);
+        if (!letto.sistema) Fallisci(nome + ": " + letto.errore);
         SistemaLetto s;
         s.dati = *letto.sistema;
         s.colonne = ColonneDelSistema(s.dati);
         return s;
     }
-    std::ifstream file(percorso, std::ios::binary);
-    if (!file) throw std::runtime_error("non riesco ad aprire " + nome);
     if (estensione == ".sis") {
-        const std::string byte((std::istreambuf_iterator<char>(file)), {});
+        const std::string byte = LeggiFileLimitato(percorso, nome, kMassimoByteFileLibreria);
         const LetturaMatrice letta = LeggiMatriceDaByte(byte);
-        if (letta.esito != EsitoLibreria::Ok)
-            throw std::runtime_error(MessaggioLibreria(letta.esito, percorso.filename().string()));
+        if (letta.esito != EsitoLibreria::Ok) Fallisci(MessaggioLibreria(letta.esito, percorso.filename().string()));
         const MatriceSistema& m = letta.matrice;
         std::vector<int> numeri;
         if (a.Ha("--numeri")) {
@@ -203,7 +260,7 @@ SistemaLetto LeggiSistema(const Argomenti& a) {
         }
         numeri.insert(numeri.begin(), 0);  // position p is numeri[p]
         const auto giocati = NumeriDellaMatrice(m, numeri);
-        if (!giocati) throw std::runtime_error(MessaggioLibreria(EsitoLibreria::PosizioneNonValida, nome));
+        if (!giocati) Fallisci(MessaggioLibreria(EsitoLibreria::PosizioneNonValida, nome));
         ColonneSistema colonne;
         for (long c = 0; c < m.colonne; ++c)
             colonne.emplace_back(giocati->begin() + c * m.dimensione, giocati->begin() + (c + 1) * m.dimensione);
@@ -213,28 +270,44 @@ SistemaLetto LeggiSistema(const Argomenti& a) {
         for (int i = 1; i <= kCommentiMatrice; ++i) s.dati.commenti[static_cast<size_t>(i)] = m.commenti[static_cast<size_t>(i)];
         return s;
     }
+    std::ifstream file(percorso, std::ios::binary);
+    if (!file) Fallisci("non riesco ad aprire " + nome);
     return DaColonne(LeggiTesto(file));
 }
 
-// The saves shared by sviluppa and ottimizza: a developed-system file and a library matrix.
+// The saves shared by sviluppa and ottimizza: a developed-system file and a library matrix. What
+// could not be read back is refused before anything is printed or written.
+void ControllaSalvataggi(const Argomenti& a, const ColonneSistema& colonne, const std::vector<int>& numeri) {
+    if (static_cast<long>(colonne.size()) > cli::kMassimoColonneTesto)
+        Fallisci("il sistema ha " + std::to_string(colonne.size()) + " colonne: nessun lettore ne accetta piu' di " +
+                 std::to_string(cli::kMassimoColonneTesto) + ", non lo stampo e non lo salvo");
+    if (a.Ha("--salva")) {
+        const auto problema =
+            ProblemaFileSistema(SistemaDalleColonne(colonne, static_cast<long>(numeri.size()), CommentiSistema{}));
+        if (problema) Fallisci(a.Valore("--salva") + ": " + *problema);
+    }
+    if (a.Ha("--libreria") &&
+        (!NomeMatrice(static_cast<long>(numeri.size()), static_cast<long>(colonne.size()),
+                      colonne.empty() ? 6 : static_cast<long>(colonne.front().size())) ||
+         static_cast<long>(colonne.size()) > kColonneMassime))
+        Fallisci("troppe colonne per una matrice della libreria (al massimo " + std::to_string(kColonneMassime) + ")");
+}
+
 void Salva(const Argomenti& a, const ColonneSistema& colonne, const std::vector<int>& numeri,
            const CommentiSistema& commenti) {
+    ControllaSalvataggi(a, colonne, numeri);
     if (a.Ha("--salva")) {
         const auto errore =
             SalvaFileSistema(a.Valore("--salva"), SistemaDalleColonne(colonne, static_cast<long>(numeri.size()), commenti));
-        if (errore) throw std::runtime_error(a.Valore("--salva") + ": " + *errore);
+        if (errore) Fallisci(a.Valore("--salva") + ": " + *errore);
     }
     if (a.Ha("--libreria")) {
-        std::vector<int> ordinati = numeri;
         const auto nome = NomeMatrice(static_cast<long>(numeri.size()), static_cast<long>(colonne.size()),
                                       colonne.empty() ? 6 : static_cast<long>(colonne.front().size()));
-        if (!nome || static_cast<long>(colonne.size()) > kColonneMassime)
-            throw std::runtime_error("troppe colonne per una matrice della libreria (al massimo " +
-                                     std::to_string(kColonneMassime) + ")");
         const EsitoLibreria esito =
-            SalvaMatriceInLibreria(a.Valore("--libreria"), *nome, MatriceDalleColonne(colonne, ordinati, commenti));
-        if (esito != EsitoLibreria::Ok) throw std::runtime_error(MessaggioLibreria(esito, *nome));
-        std::fprintf(stderr, "matrice %s salvata in %s\n", nome->c_str(), a.Valore("--libreria").c_str());
+            SalvaMatriceInLibreria(a.Valore("--libreria"), *nome, MatriceDalleColonne(colonne, numeri, commenti));
+        if (esito != EsitoLibreria::Ok) Fallisci(MessaggioLibreria(esito, *nome));
+        std::fprintf(stderr, "matrice %s salvata in %s\n", nome->c_str(), cli::Stampabile(a.Valore("--libreria")).c_str());
     }
 }
 
@@ -274,21 +347,27 @@ int Sviluppa(int argc, char** argv) {
     }
     if (condizioni) r.condizioni = c;
     const RisultatoSviluppo esito = Sviluppa(r);
-    if (esito.esito == EsitoSviluppo::Eccessive) {
-        std::fprintf(stderr, "ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE (piu' di %d colonne)\n", kRigheColonneSviluppate);
-        return kFallito;
-    }
+    if (esito.esito == EsitoSviluppo::Eccessive)
+        Fallisci("ATTENZIONE LE COMBINAZIONI CREATE SONO ECCESSIVE (piu' di " + std::to_string(kRigheColonneSviluppate) +
+                 " colonne)");
     ColonneSistema colonne;
     for (const ColonnaPosizioni& p : esito.colonne) {
         const NumeriColonna x = NumeriDellaColonna(r.numeri, p);
         colonne.emplace_back(x.begin() + 1, x.end());
     }
+    if (colonne.empty())
+        Fallisci("nessuna colonna: le condizioni date scartano tutte le colonne dello sviluppo");
+    std::vector<int> ordinati = numeri;
+    std::sort(ordinati.begin(), ordinati.end());
+    ControllaSalvataggi(a, colonne, ordinati);
     StampaColonne(colonne);
     if (a.Ha("--salva") || a.Ha("--libreria")) {
-        if (colonne.empty()) throw std::runtime_error("nessuna colonna da salvare");
-        const auto tabella = CalcolaGaranzia(colonne);
-        std::vector<int> ordinati = numeri;
-        std::sort(ordinati.begin(), ordinati.end());
+        std::optional<TabellaGaranzia> tabella;
+        {
+            Avanzamento avanzamento;
+            tabella = CalcolaGaranzia(colonne, [&](double q) { return avanzamento.Quota("verifica del sistema", q); });
+        }
+        if (!tabella) Fallisci("verifica interrotta: il sistema non e' stato salvato");
         Salva(a, colonne, ordinati, CommentiGaranzia(*tabella, "SVILUPPATO DA NUMERELLO-SISTEMI"));
     }
     return 0;
@@ -301,21 +380,36 @@ int Verifica(int argc, char** argv) {
     const long limite = a.Ha("--limite") ? cli::LeggiIntero(a.Valore("--limite"), "--limite", 0, 100000000) : 1000;
     const SistemaLetto s = LeggiSistema(a);
     const std::string problema = ProblemaColonne(s.colonne);
-    if (!problema.empty()) throw std::runtime_error(problema);
-    const auto tabella = CalcolaGaranzia(s.colonne);
+    if (!problema.empty()) Fallisci(problema);
+    Avanzamento avanzamento;
+    const auto tabella = CalcolaGaranzia(s.colonne, [&](double q) { return avanzamento.Quota("verifica", q); });
+    avanzamento.Pulisci();
+    if (!tabella) Fallisci("verifica interrotta");
     for (const std::string& riga : RigheTabellaGaranzia(*tabella)) std::printf("%s\n", riga.c_str());
     if (scoperti) {
-        const auto esito = TrovaScoperti(s.colonne, scoperti->t, scoperti->m, static_cast<size_t>(limite));
-        std::printf("scoperti %d se %d: %lld\n", scoperti->t, scoperti->m, esito->totale);
-        for (const auto& insieme : esito->insiemi) std::printf("%s\n", TestoColonna(insieme).c_str());
-        if (esito->totale > limite) std::printf("... (i primi %ld)\n", limite);
+        // The uncovered cases are printed as they are found, none kept; the count comes last.
+        if (limite > 0) std::printf("scoperti %d se %d:\n", scoperti->t, scoperti->m);
+        long long elencati = 0;
+        const auto totale = CercaScoperti(
+            s.colonne, scoperti->t, scoperti->m,
+            [&](const std::vector<int>& insieme) {
+                if (elencati >= limite) return;
+                ++elencati;
+                avanzamento.Pulisci();
+                std::printf("%s\n", TestoColonna(insieme).c_str());
+            },
+            [&](double q) { return avanzamento.Quota("scoperti", q); });
+        avanzamento.Pulisci();
+        if (!totale) {
+            std::fflush(stdout);
+            Fallisci("ricerca degli scoperti interrotta dopo " + std::to_string(elencati) + " casi elencati");
+        }
+        if (*totale > elencati && limite > 0)
+            std::printf("... e altri %lld non elencati (--limite %ld)\n", *totale - elencati, limite);
+        std::printf("scoperti %d se %d: %lld\n", scoperti->t, scoperti->m, *totale);
     }
     return 0;
 }
-
-// Ctrl-C during OTTIMIZZA stops the search; the best system found so far is still printed.
-std::atomic<bool> interrotto{false};
-extern "C" void SuInterruzione(int) { interrotto = true; }
 
 int Ottimizza(int argc, char** argv) {
     const Argomenti a = Separa(argc, argv, {"--garanzia", "--secondi", "--seme", "--salva", "--libreria"});
@@ -331,27 +425,35 @@ int Ottimizza(int argc, char** argv) {
     if (a.Ha("--seme")) r.seme = static_cast<uint64_t>(cli::LeggiIntero(a.Valore("--seme"), "--seme", 0, 2000000000));
     const std::string problema = ProblemaOttimizza(r);
     if (!problema.empty()) Sbaglio(Minuscolo(problema));
-    // On a terminal the progress is shown on the error stream, which a pipe of the columns leaves alone.
-    const bool terminale = isatty(fileno(stderr)) != 0;
-    auto ultimo = std::chrono::steady_clock::now();
-    interrotto = false;
-    std::signal(SIGINT, SuInterruzione);
-    const RisultatoOttimizza esito = numerello::Ottimizza(r, [&](double quota, long migliore) {
-        const auto ora = std::chrono::steady_clock::now();
-        if (terminale && ora - ultimo > std::chrono::milliseconds(250)) {
-            ultimo = ora;
-            if (migliore > 0)
-                std::fprintf(stderr, "\r%3d%%  migliore finora: %ld colonne (Ctrl-C ferma e tiene il migliore)  ",
-                             static_cast<int>(std::min(quota, 1.0) * 100), migliore);
-            else
-                std::fprintf(stderr, "\r  0%%  sistema di partenza in costruzione  ");
-        }
-        return !interrotto;
-    });
-    std::signal(SIGINT, SIG_DFL);
-    if (terminale) std::fprintf(stderr, "\r%80s\r", "");
-    if (!esito.Verificato(r.t, r.m)) throw std::runtime_error("il sistema trovato non regge la verifica");
+    // Ctrl-C stops the search, and the final check of the system found: the best system so far is
+    // still printed, and called verified only when its check ran to the end.
+    RisultatoOttimizza esito;
+    {
+        Avanzamento avanzamento;
+        esito = numerello::Ottimizza(
+            r,
+            [&](double quota, long migliore) {
+                if (migliore > 0)
+                    return avanzamento.Mostra(std::to_string(static_cast<int>(std::min(quota, 1.0) * 100)) +
+                                              "%  migliore finora: " + std::to_string(migliore) +
+                                              " colonne (Ctrl-C ferma e tiene il migliore)");
+                return avanzamento.Mostra("  0%  sistema di partenza in costruzione");
+            },
+            [&](double quota) { return avanzamento.Quota("verifica del sistema trovato", quota); });
+    }
     const ColonneSistema colonne = ColonneSuNumeri(esito.colonne, numeri);
+    if (colonne.empty())
+        Fallisci(std::string("nessun sistema completo trovato ") +
+                 (esito.annullato ? "prima di Ctrl-C" : "nel tempo dato: aumenta --secondi"));
+    ControllaSalvataggi(a, colonne, numeri);
+    if (esito.verificaInterrotta) {
+        StampaColonne(colonne);
+        Fallisci(std::to_string(colonne.size()) + " colonne in " + Decimale(esito.secondi) +
+                 " s: verifica del sistema fermata (" + (esito.annullato ? "Ctrl-C" : "limite di tempo") +
+                 "), la garanzia non e' dimostrata" +
+                 (a.Ha("--salva") || a.Ha("--libreria") ? "; il sistema non e' stato salvato" : ""));
+    }
+    if (!esito.Verificato(r.t, r.m)) Fallisci("il sistema trovato non regge la verifica");
     StampaColonne(colonne);
     std::fprintf(stderr, "%zu colonne (partenza %ld, limite inferiore %ld) in %.1f s%s; %s\n", colonne.size(),
                  esito.iniziale, esito.limiteInferiore, esito.secondi, esito.annullato ? ", interrotto" : "",
@@ -370,23 +472,43 @@ int Storico(int argc, char** argv) {
     if ((a.Ha("--dal") || a.Ha("--al")) && a.Ha("--ultime")) Sbaglio("--ultime non va con --dal e --al");
     ArchivioEstrazioni archivio(cartella);
     const EsitoArchivio aperto = archivio.Apri();
-    if (aperto != EsitoArchivio::Ok) throw std::runtime_error(MessaggioArchivio(aperto));
+    if (aperto != EsitoArchivio::Ok) Fallisci(MessaggioArchivio(aperto));
     const long totale = archivio.Totale();
-    if (totale < 1) throw std::runtime_error("l'archivio non ha estrazioni");
+    if (totale < 1) Fallisci("l'archivio non ha estrazioni");
     FinestraAnalisi finestra{1, totale};
     if (a.Ha("--ultime")) finestra.dal = totale - cli::LeggiIntero(a.Valore("--ultime"), "--ultime", 1, totale) + 1;
     if (a.Ha("--dal")) finestra.dal = cli::LeggiIntero(a.Valore("--dal"), "--dal", 1, totale);
     if (a.Ha("--al")) finestra.al = cli::LeggiIntero(a.Valore("--al"), "--al", 1, totale);
     const SistemaLetto s = LeggiSistema(a);
+    if (const std::string problema = ProblemaColonne(s.colonne); !problema.empty()) Fallisci(problema);
     const StoricoDaArchivio esito = StoricoArchivio(cartella, s.dati, finestra);
-    if (esito.esito != EsitoArchivio::Ok) throw std::runtime_error(MessaggioArchivio(esito.esito));
+    if (esito.esito != EsitoArchivio::Ok) Fallisci(MessaggioArchivio(esito.esito));
     for (const std::string& riga : RigheStorico(esito.risultato)) std::printf("%s\n", riga.c_str());
     return 0;
+}
+
+// The commands, by name: a new one is one more line here.
+struct Comando {
+    const char* nome;
+    int (*esegui)(int argc, char** argv);
+};
+constexpr Comando kComandi[] = {
+    {"sviluppa", Sviluppa},
+    {"verifica", Verifica},
+    {"ottimizza", Ottimizza},
+    {"storico", Storico},
+    {"importa", cli::ComandoImporta},
+};
+
+void Errore(const std::string& messaggio) {
+    std::fprintf(stderr, "numerello-sistemi: %s\n", cli::Stampabile(messaggio).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit makes a write fail with an error, told like any other, instead of killing.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         std::fputs(kUso.c_str(), stderr);
         return kArgomentiErrati;
@@ -397,17 +519,25 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        if (comando == "sviluppa") return Sviluppa(argc, argv);
-        if (comando == "verifica") return Verifica(argc, argv);
-        if (comando == "ottimizza") return Ottimizza(argc, argv);
-        if (comando == "storico") return Storico(argc, argv);
-        if (comando == "importa") return cli::ComandoImporta(argc, argv);
+        for (const Comando& c : kComandi)
+            if (comando == c.nome) return c.esegui(argc, argv);
         Sbaglio("comando sconosciuto: " + comando);
     } catch (const ErroreArgomenti& e) {
-        std::fprintf(stderr, "numerello-sistemi: %s\n\n%s", e.messaggio.c_str(), kUso.c_str());
+        Errore(e.messaggio);
+        std::fputs("\n", stderr);
+        std::fputs(kUso.c_str(), stderr);
         return kArgomentiErrati;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "numerello-sistemi: %s\n", e.what());
+    } catch (const Fallimento& e) {
+        Errore(e.messaggio);
+        return kFallito;
+    } catch (const std::bad_alloc&) {
+        Errore("memoria esaurita: il lavoro chiesto e' troppo grande");
+        return kFallito;
+    } catch (const std::filesystem::filesystem_error& e) {
+        Errore("errore del file system su " + e.path1().string());
+        return kFallito;
+    } catch (const std::exception&) {
+        Errore("errore imprevisto: il lavoro non e' stato completato");
         return kFallito;
     }
 }

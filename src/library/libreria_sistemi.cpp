@@ -1,9 +1,16 @@
 #include "library/libreria_sistemi.h"
 
+#include <cerrno>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include "common/testo_numeri.h"
 #include "common/scrittura_sicura.h"
@@ -12,20 +19,31 @@ namespace numerello {
 
 namespace {
 
-// The lines of a file: split at LF, a CR before it dropped; a last line without its end counts.
+// The lines of a file: a line ends at CR LF, LF or a lone CR; a last line without its end counts.
 std::vector<std::string_view> Righe(std::string_view byte) {
     std::vector<std::string_view> righe;
     size_t inizio = 0;
     while (inizio < byte.size()) {
-        size_t fine = byte.find('\n', inizio);
-        const size_t dopo = fine == std::string_view::npos ? byte.size() : fine + 1;
+        size_t fine = byte.find_first_of("\r\n", inizio);
         if (fine == std::string_view::npos) fine = byte.size();
-        std::string_view riga = byte.substr(inizio, fine - inizio);
-        if (!riga.empty() && riga.back() == '\r') riga.remove_suffix(1);
-        righe.push_back(riga);
+        righe.push_back(byte.substr(inizio, fine - inizio));
+        size_t dopo = fine + 1;
+        if (fine < byte.size() && byte[fine] == '\r' && dopo < byte.size() && byte[dopo] == '\n') ++dopo;
         inizio = dopo;
     }
     return righe;
+}
+
+// Where line n starts (the size of the bytes when there are fewer lines).
+size_t InizioRiga(std::string_view byte, size_t n) {
+    size_t inizio = 0;
+    for (size_t i = 0; i < n && inizio < byte.size(); ++i) {
+        size_t fine = byte.find_first_of("\r\n", inizio);
+        if (fine == std::string_view::npos) return byte.size();
+        inizio = fine + 1;
+        if (byte[fine] == '\r' && inizio < byte.size() && byte[inizio] == '\n') ++inizio;
+    }
+    return std::min(inizio, byte.size());
 }
 
 // The text of a quoted line: what stands between the first quote and the next (or the line's
@@ -43,10 +61,22 @@ std::string TestoTraVirgolette(std::string_view riga) {
     return std::string(riga.substr(apri + 1, fine - apri - 1));
 }
 
-std::optional<std::string> LeggiFile(const std::filesystem::path& file) {
+// The bytes of a library file; a file larger than any the library holds is refused unread.
+struct FileLetto {
+    std::optional<std::string> byte;
+    bool troppoGrande = false;
+};
+FileLetto LeggiFile(const std::filesystem::path& file) {
     std::ifstream f(file, std::ios::binary);
-    if (!f) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(f), {});
+    if (!f) return {};
+    std::string byte;
+    char blocco[65536];
+    while (f.read(blocco, sizeof blocco) || f.gcount() > 0) {
+        byte.append(blocco, static_cast<size_t>(f.gcount()));
+        if (byte.size() > static_cast<size_t>(kMassimoByteFileLibreria)) return {std::nullopt, true};
+    }
+    if (f.bad()) return {};
+    return {std::move(byte), false};
 }
 
 std::string TestoCifre(long long n, size_t cifre) {
@@ -89,12 +119,40 @@ std::string MessaggioLibreria(EsitoLibreria esito, std::string_view nome) {
             return file + " CONTIENE UNA POSIZIONE FUORI DALLA QUANTITA' DI NUMERI DEL SISTEMA";
         case EsitoLibreria::ScritturaFallita:
             return "SCRITTURA NON RIUSCITA (DISCO PIENO O PROTETTO?): I FILE DELLA LIBRERIA SONO RIMASTI COM'ERANO";
+        case EsitoLibreria::FileTroppoGrande:
+            return (nome.empty() ? std::string("UN FILE DELLA LIBRERIA") : "IL FILE " + std::string(nome)) +
+                   " E' TROPPO GRANDE: NESSUN FILE DELLA LIBRERIA SUPERA " +
+                   std::to_string(kMassimoByteFileLibreria / 1024) + " KB. NON L'HO LETTO";
     }
     return {};
 }
 
 std::filesystem::path CartellaLibreria(const std::filesystem::path& cartellaProgramma) {
     return cartellaProgramma / kCartellaLibreria;
+}
+
+BloccoLibreria::BloccoLibreria(const std::filesystem::path& cartellaLibreria) {
+#if defined(__unix__)
+    fd_ = ::open((cartellaLibreria / kFileBlocco).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;
+    int r;
+    do {
+        r = ::flock(fd_, LOCK_EX);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+#else
+    (void)cartellaLibreria;
+    fd_ = 0;
+#endif
+}
+
+BloccoLibreria::~BloccoLibreria() {
+#if defined(__unix__)
+    if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+#endif
 }
 
 // --- Index ---
@@ -112,9 +170,10 @@ LetturaIndice LeggiIndiceDaByte(std::string_view byte) {
 
 LetturaIndice LeggiIndice(const std::filesystem::path& cartellaLibreria) {
     if (!CartellaPresente(cartellaLibreria)) return {EsitoLibreria::CartellaMancante, {}};
-    const auto byte = LeggiFile(cartellaLibreria / kFileIndice);
-    if (!byte) return {EsitoLibreria::IndiceMancante, {}};
-    return LeggiIndiceDaByte(*byte);
+    const FileLetto letto = LeggiFile(cartellaLibreria / kFileIndice);
+    if (letto.troppoGrande) return {EsitoLibreria::FileTroppoGrande, {}};
+    if (!letto.byte) return {EsitoLibreria::IndiceMancante, {}};
+    return LeggiIndiceDaByte(*letto.byte);
 }
 
 std::string ParolaColonne(std::string_view codice) {
@@ -187,6 +246,10 @@ EsitoLibreria IndicePronto(const std::filesystem::path& cartellaLibreria, const 
 }
 
 AggiuntaIndice AggiungiAIndice(const std::filesystem::path& cartellaLibreria, const std::string& nome) {
+    if (!NomeSicuro(nome)) return {EsitoLibreria::NomeNonValido, false};
+    if (!CartellaPresente(cartellaLibreria)) return {EsitoLibreria::CartellaMancante, false};
+    const BloccoLibreria blocco(cartellaLibreria);
+    if (!blocco.Preso()) return {EsitoLibreria::ScritturaFallita, false};
     IndiceControllato c = ControllaIndice(cartellaLibreria, nome);
     if (c.esito != EsitoLibreria::Ok) return {c.esito, false};
     if (c.giaPresente) return {EsitoLibreria::Ok, true};
@@ -242,9 +305,10 @@ LetturaMatrice LeggiMatriceFino(std::string_view byte, bool soloIntestazione) {
 LetturaMatrice LeggiMatriceDaFile(const std::filesystem::path& cartella, const std::string& nome, bool soloIntestazione) {
     if (!NomeSicuro(nome)) return {EsitoLibreria::NomeNonValido, {}};
     if (!CartellaPresente(cartella)) return {EsitoLibreria::CartellaMancante, {}};
-    const auto byte = LeggiFile(cartella / nome);
-    if (!byte) return {EsitoLibreria::MatriceMancante, {}};
-    return LeggiMatriceFino(*byte, soloIntestazione);
+    const FileLetto letto = LeggiFile(cartella / nome);
+    if (letto.troppoGrande) return {EsitoLibreria::FileTroppoGrande, {}};
+    if (!letto.byte) return {EsitoLibreria::MatriceMancante, {}};
+    return LeggiMatriceFino(*letto.byte, soloIntestazione);
 }
 }  // namespace
 
@@ -292,12 +356,51 @@ bool EsisteMatrice(const std::filesystem::path& cartellaLibreria, const std::str
     return NomeSicuro(nome) && std::filesystem::exists(cartellaLibreria / nome, ec);
 }
 
+namespace {
+// Under the lock: puts a closed matrix written aside in place and lists its name. The new index
+// is written aside before the matrix moves, so that a failure leaves both files as they were.
+EsitoLibreria MettiAlPosto(const std::filesystem::path& cartella, const std::string& nome, FileProvvisorio& matrice) {
+    const IndiceControllato c = ControllaIndice(cartella, nome);
+    if (c.esito != EsitoLibreria::Ok) return c.esito;
+    std::optional<FileProvvisorio> indice;
+    if (!c.giaPresente) {
+        indice.emplace(cartella / kFileIndice);
+        if (!indice->Aggiungi(ComponiIndice(c.righe, nome)) || !indice->Chiudi()) return EsitoLibreria::ScritturaFallita;
+    }
+    std::error_code ec;
+    const bool nuova = !std::filesystem::exists(cartella / nome, ec);
+    if (!matrice.Sostituisci()) return EsitoLibreria::ScritturaFallita;
+    if (indice && !indice->Sostituisci()) {
+        // The message says the library was left as it was: a new matrix does not stay unlisted.
+        if (nuova) std::filesystem::remove(cartella / nome, ec);
+        return EsitoLibreria::ScritturaFallita;
+    }
+    return EsitoLibreria::Ok;
+}
+}  // namespace
+
 EsitoLibreria SalvaMatriceInLibreria(const std::filesystem::path& cartellaLibreria, const std::string& nome,
                                      const MatriceSistema& m) {
     const EsitoLibreria pronto = IndicePronto(cartellaLibreria, nome);
     if (pronto != EsitoLibreria::Ok) return pronto;
-    if (!ScriviFileSicuro(cartellaLibreria / nome, ComponiMatrice(m, true))) return EsitoLibreria::ScritturaFallita;
-    return AggiungiAIndice(cartellaLibreria, nome).esito;
+    const std::string byte = ComponiMatrice(m, true);
+    // What is written must read back: the library never holds a matrix its own reader refuses.
+    if (const LetturaMatrice riletta = LeggiMatriceDaByte(byte); riletta.esito != EsitoLibreria::Ok) return riletta.esito;
+    const BloccoLibreria blocco(cartellaLibreria);
+    if (!blocco.Preso()) return EsitoLibreria::ScritturaFallita;
+    FileProvvisorio matrice(cartellaLibreria / nome);
+    if (!matrice.Aggiungi(byte) || !matrice.Chiudi()) return EsitoLibreria::ScritturaFallita;
+    return MettiAlPosto(cartellaLibreria, nome, matrice);
+}
+
+EsitoLibreria SostituisciMatrice(const std::filesystem::path& cartellaLibreria, const std::string& nome,
+                                 FileProvvisorio& nuova) {
+    if (!NomeSicuro(nome)) return EsitoLibreria::NomeNonValido;
+    if (!CartellaPresente(cartellaLibreria)) return EsitoLibreria::CartellaMancante;
+    if (!nuova.Chiudi()) return EsitoLibreria::ScritturaFallita;
+    const BloccoLibreria blocco(cartellaLibreria);
+    if (!blocco.Preso()) return EsitoLibreria::ScritturaFallita;
+    return MettiAlPosto(cartellaLibreria, nome, nuova);
 }
 
 EsitoLibreria CreaMatrice(const std::filesystem::path& cartellaLibreria, const std::string& nome, long q, long c,
@@ -320,6 +423,23 @@ EsitoLibreria AccodaCommenti(const std::filesystem::path& cartellaLibreria, cons
     std::string byte;
     for (size_t n = 0; n < kCommentiMatrice; ++n) byte += RigaTesto(n < commenti.size() ? commenti[n] : std::string());
     return AccodaAFile(cartellaLibreria / nome, byte) ? EsitoLibreria::Ok : EsitoLibreria::ScritturaFallita;
+}
+
+EsitoLibreria ScriviCommenti(const std::filesystem::path& cartellaLibreria, const std::string& nome,
+                             const std::vector<std::string>& commenti) {
+    if (!NomeSicuro(nome)) return EsitoLibreria::NomeNonValido;
+    if (!CartellaPresente(cartellaLibreria)) return EsitoLibreria::CartellaMancante;
+    const FileLetto letto = LeggiFile(cartellaLibreria / nome);
+    if (letto.troppoGrande) return EsitoLibreria::FileTroppoGrande;
+    if (!letto.byte) return EsitoLibreria::MatriceMancante;
+    const LetturaMatrice m = LeggiMatriceFino(*letto.byte, false);
+    if (m.esito != EsitoLibreria::Ok) return m.esito;
+    // Header and positions as they are, then the new comment lines in place of the old ones.
+    const size_t righePosizioni = 3 + static_cast<size_t>(m.matrice.colonne * m.matrice.dimensione);
+    std::string byte = letto.byte->substr(0, InizioRiga(*letto.byte, righePosizioni));
+    if (!byte.empty() && byte.back() != '\n' && byte.back() != '\r') byte += "\r\n";
+    for (size_t n = 0; n < kCommentiMatrice; ++n) byte += RigaTesto(n < commenti.size() ? commenti[n] : std::string());
+    return ScriviFileSicuro(cartellaLibreria / nome, byte) ? EsitoLibreria::Ok : EsitoLibreria::ScritturaFallita;
 }
 
 }  // namespace numerello

@@ -14,6 +14,11 @@ namespace numerello {
 
 constexpr const char* kCartellaLibreria = "sistena";
 constexpr const char* kFileIndice = "SISTEMI.TXT";
+// The lock file beside the index: whoever changes the library holds it while the index is read,
+// changed and written, so that two programs (or two commands) never lose each other's entry.
+constexpr const char* kFileBlocco = ".SISTEMI.LCK";
+// No library file (index or matrix) is larger than this; a larger one is refused unread.
+constexpr long kMassimoByteFileLibreria = 1L << 20;
 // The index holds at most 501 lines, header and "STOP" included.
 constexpr int kRigheIndiceMassime = 501;
 constexpr int kCommentiMatrice = 10;
@@ -35,6 +40,7 @@ enum class EsitoLibreria {
     MatriceCorta,
     PosizioneNonValida,
     ScritturaFallita,
+    FileTroppoGrande,
 };
 
 // The Italian message for a failure; the name of the file concerned is put in where it helps.
@@ -42,6 +48,20 @@ std::string MessaggioLibreria(EsitoLibreria esito, std::string_view nome = {});
 
 // The library folder of a program folder.
 std::filesystem::path CartellaLibreria(const std::filesystem::path& cartellaProgramma);
+
+// The library's lock, taken (waiting for another holder) on construction and let go on
+// destruction. Preso() is false when the lock file cannot be made (a missing or read-only folder).
+class BloccoLibreria {
+public:
+    explicit BloccoLibreria(const std::filesystem::path& cartellaLibreria);
+    ~BloccoLibreria();
+    BloccoLibreria(const BloccoLibreria&) = delete;
+    BloccoLibreria& operator=(const BloccoLibreria&) = delete;
+    bool Preso() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
 
 // --- Index ---
 
@@ -130,8 +150,10 @@ std::string ComponiMatrice(const MatriceSistema& m, bool conCommenti);
 
 bool EsisteMatrice(const std::filesystem::path& cartellaLibreria, const std::string& nome);
 
-// Writes the whole matrix (header, positions, ten comments) safely, then lists it in the index.
-// The index is checked first, so a full or damaged index leaves no new file behind.
+// Writes the whole matrix (header, positions, ten comments) safely, then lists it in the index,
+// all under the library's lock. The matrix and the new index are both written aside first and put
+// in place only when both are on disk, so a full or damaged index, a full disk or a file-size
+// limit leaves the library as it was (a matrix that was not there before is not left behind).
 EsitoLibreria SalvaMatriceInLibreria(const std::filesystem::path& cartellaLibreria, const std::string& nome,
                                      const MatriceSistema& m);
 
@@ -144,5 +166,16 @@ EsitoLibreria AccodaPosizione(const std::filesystem::path& cartellaLibreria, con
 // Appends the texts as quoted lines and then empty ones up to ten lines in all.
 EsitoLibreria AccodaCommenti(const std::filesystem::path& cartellaLibreria, const std::string& nome,
                              const std::vector<std::string>& commenti);
+// The comments of a complete matrix: any comment lines it has are replaced by the texts and then
+// empty lines up to ten; the header and positions stay byte for byte. The file is rewritten
+// safely. A matrix that does not read (short, damaged) is left alone and the answer says why.
+EsitoLibreria ScriviCommenti(const std::filesystem::path& cartellaLibreria, const std::string& nome,
+                             const std::vector<std::string>& commenti);
+// Puts a complete matrix written aside (a FileProvvisorio of cartellaLibreria / nome, closed) in
+// place of the matrix of that name and lists the name, under the library's lock. On failure the
+// old matrix and the index stay as they were.
+class FileProvvisorio;
+EsitoLibreria SostituisciMatrice(const std::filesystem::path& cartellaLibreria, const std::string& nome,
+                                 FileProvvisorio& nuova);
 
 }  // namespace numerello

@@ -1,6 +1,7 @@
 #include "library/nuova_matrice.h"
 
 #include "common/cp1252.h"
+#include "common/scrittura_sicura.h"
 #include "common/testo_numeri.h"
 
 namespace numerello {
@@ -45,19 +46,35 @@ EsitoComando InserisciNuovaMatrice(StatoProgramma& stato, StatoNuovaMatrice& nuo
         Avvisa(dialoghi, pronto, *nome);
         return EsitoComando::Rifiutato;
     }
-    if (EsisteMatrice(cartella, *nome) &&
-        !dialoghi.ChiediSiNo(DomandaSostituzione(*nome), kTitoloAttenzione, IconaMessaggio::Domanda))
+    const bool sostituisce = EsisteMatrice(cartella, *nome);
+    if (sostituisce && !dialoghi.ChiediSiNo(DomandaSostituzione(*nome), kTitoloAttenzione, IconaMessaggio::Domanda))
         return EsitoComando::Rifiutato;
 
     vista.Svuota();
     NomeUltimaMatrice(stato) = *nome;
     vista.AggiungiRiga("FILE : " + *nome);
     nuova.inserimento = true;
-    if (const EsitoLibreria e = CreaMatrice(cartella, *nome, static_cast<long>(q), static_cast<long>(c), k);
-        e != EsitoLibreria::Ok) {
+    const std::string intestazione = std::to_string(q) + "\r\n" + std::to_string(c) + "\r\n" + RigaNumero(k);
+    // A matrix that replaces another is typed aside and takes the old one's place only after its
+    // last position: until then (and after a cancel) the old file stays as it was.
+    std::optional<FileProvvisorio> aParte;
+    if (sostituisce) {
+        aParte.emplace(cartella / *nome);
+        if (!aParte->Aggiungi(intestazione)) {
+            nuova.inserimento = false;
+            Avvisa(dialoghi, EsitoLibreria::ScritturaFallita, *nome);
+            return EsitoComando::Interrotto;
+        }
+    } else if (const EsitoLibreria e = CreaMatrice(cartella, *nome, static_cast<long>(q), static_cast<long>(c), k);
+               e != EsitoLibreria::Ok) {
         Avvisa(dialoghi, e, *nome);
         return EsitoComando::Interrotto;
     }
+    // A replacement given up leaves the old matrix, whose comments COMMENTO must not touch.
+    const auto interrotto = [&] {
+        if (aParte) nuova.inserimento = false;
+        return EsitoComando::Interrotto;
+    };
 
     for (long long j = 1; j <= c; ++j) {
         if (j > 10) vista.PrimaRigaVisibile(static_cast<int>(j - 9));
@@ -66,16 +83,18 @@ EsitoComando InserisciNuovaMatrice(StatoProgramma& stato, StatoNuovaMatrice& nuo
             for (;;) {
                 const std::optional<std::string> risposta =
                     dialoghi.InputBox("", "IMMETTI IL NUMERO ", "", kPosizioneDomande);
-                if (!risposta || risposta->empty()) return EsitoComando::Interrotto;
+                if (!risposta || risposta->empty()) return interrotto();
                 const long long p = LeggiNumero(*risposta);
                 if (p < 1 || p > q) {
                     dialoghi.Messaggio("I NUMERI DEVONO ESSERE DA 1 A " + TestoNumero(q), "", IconaMessaggio::Nessuna);
                     continue;
                 }
-                if (const EsitoLibreria e = AccodaPosizione(cartella, *nome, static_cast<long>(p));
-                    e != EsitoLibreria::Ok) {
+                const EsitoLibreria e = aParte ? (aParte->Aggiungi(RigaNumero(p)) ? EsitoLibreria::Ok
+                                                                                  : EsitoLibreria::ScritturaFallita)
+                                               : AccodaPosizione(cartella, *nome, static_cast<long>(p));
+                if (e != EsitoLibreria::Ok) {
                     Avvisa(dialoghi, e, *nome);
-                    return EsitoComando::Interrotto;
+                    return interrotto();
                 }
                 riga += (p >= 10 ? "  " : "    ") + *risposta;
                 break;
@@ -83,10 +102,11 @@ EsitoComando InserisciNuovaMatrice(StatoProgramma& stato, StatoNuovaMatrice& nuo
         }
         vista.AggiungiRiga("    " + riga);
     }
-    const AggiuntaIndice aggiunta = AggiungiAIndice(cartella, *nome);
-    if (aggiunta.esito != EsitoLibreria::Ok) {
-        Avvisa(dialoghi, aggiunta.esito, *nome);
-        return EsitoComando::Interrotto;
+    const EsitoLibreria elencata =
+        aParte ? SostituisciMatrice(cartella, *nome, *aParte) : AggiungiAIndice(cartella, *nome).esito;
+    if (elencata != EsitoLibreria::Ok) {
+        Avvisa(dialoghi, elencata, *nome);
+        return interrotto();
     }
     return EsitoComando::Fatto;
 }
@@ -119,7 +139,11 @@ EsitoComando InserisciCommenti(StatoProgramma& stato, const StatoNuovaMatrice& n
         vista.AggiungiRiga(*risposta);
         commenti.push_back(*byte);
     }
-    if (const EsitoLibreria e = AccodaCommenti(cartella, nome, commenti); e != EsitoLibreria::Ok) {
+    // The new comments take the place of any the matrix has, so that every reader shows them; a
+    // matrix whose entry was cancelled part-way has no comment lines yet and gets them appended.
+    EsitoLibreria e = ScriviCommenti(cartella, nome, commenti);
+    if (e == EsitoLibreria::MatriceCorta) e = AccodaCommenti(cartella, nome, commenti);
+    if (e != EsitoLibreria::Ok) {
         Avvisa(dialoghi, e, nome);
         return EsitoComando::Interrotto;
     }

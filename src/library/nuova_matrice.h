@@ -40,12 +40,14 @@ std::string& NomeUltimaMatrice(StatoProgramma& stato);
 // "NUMERI": checks the sizes and the index, asks before replacing a matrix of the same sizes,
 // writes the header and then each position as soon as it is typed, and lists the name in the index
 // after the last position. A cancelled position ends the command and leaves the file as far as it
-// was typed, not listed.
+// was typed, not listed. A matrix that replaces another is typed into a file aside, which takes the
+// old one's place only after the last position; a cancel leaves the old file as it was.
 EsitoComando InserisciNuovaMatrice(StatoProgramma& stato, StatoNuovaMatrice& nuova, Dialoghi& dialoghi,
                                    VistaNuovaMatrice& vista);
 
-// "COMMENTO": up to ten comments (UTF-8 as typed) appended to the matrix entered last, followed by
-// empty lines up to ten.
+// "COMMENTO": up to ten comments (UTF-8 as typed) for the matrix entered last, followed by empty
+// lines up to ten; they replace the comment lines the matrix has (a matrix cut short gets them
+// appended). A damaged matrix is left alone and the message says why.
 EsitoComando InserisciCommenti(StatoProgramma& stato, const StatoNuovaMatrice& nuova, Dialoghi& dialoghi,
                                VistaNuovaMatrice& vista);
 

@@ -133,15 +133,15 @@ std::string MessaggioValori(EsitoValori esito, int riga) {
         case EsitoValori::Ok:
             return {};
         case EsitoValori::Mancante:
-            return "IL FILE DELLE IMPOSTAZIONI sistena\\valori.tab NON C'E'." + predefiniti;
+            return "IL FILE DELLE IMPOSTAZIONI sistena/valori.tab NON C'E'." + predefiniti;
         case EsitoValori::NonLeggibile:
-            return "IMPOSSIBILE LEGGERE IL FILE sistena\\valori.tab." + predefiniti;
+            return "IMPOSSIBILE LEGGERE IL FILE sistena/valori.tab." + predefiniti;
         case EsitoValori::Malformato:
-            return (riga > 0 ? "IL FILE sistena\\valori.tab E' DANNEGGIATO ALLA RIGA " + std::to_string(riga) + "."
-                             : std::string("IL FILE sistena\\valori.tab NON E' UN FILE DI IMPOSTAZIONI.")) +
+            return (riga > 0 ? "IL FILE sistena/valori.tab E' DANNEGGIATO ALLA RIGA " + std::to_string(riga) + "."
+                             : std::string("IL FILE sistena/valori.tab NON E' UN FILE DI IMPOSTAZIONI.")) +
                    predefiniti;
         case EsitoValori::NonScrivibile:
-            return "IMPOSSIBILE SALVARE IL FILE sistena\\valori.tab !!!\nIL FILE PRECEDENTE NON E' STATO TOCCATO.";
+            return "IMPOSSIBILE SALVARE IL FILE sistena/valori.tab !!!\nIL FILE PRECEDENTE NON E' STATO TOCCATO.";
         case EsitoValori::TestoNonValido:
             return std::string("IL TESTO DI \"") + kNomiCampi[static_cast<size_t>(std::clamp(riga, 1, 7) - 1)] +
                    "\" NON PUO' ESSERE SALVATO:\nNIENTE VIRGOLETTE, AL MASSIMO " +

@@ -19,6 +19,9 @@ using FileSistemaSviluppato = SistemaCorrenteDati;
 constexpr long kMassimoColonneFile = 30000;
 constexpr int kMassimaDimensioneFile = 90;
 constexpr long kMassimaQuantitaFile = 90;
+// No valid file is larger: 30000 columns of ninety numbers take about 11 MB. A larger file is
+// refused before it is read.
+constexpr long kMassimoByteFile = 12L * 1024 * 1024;
 
 struct LetturaFileSistema {
     std::optional<FileSistemaSviluppato> sistema;  // nothing when the file is refused
@@ -35,11 +38,20 @@ LetturaFileSistema LeggiFileSistema(std::string_view byte);
 // quote), comments turned into windows-1252 (a character it lacks becomes '?').
 std::string ComponiFileSistema(const FileSistemaSviluppato& sistema);
 
+// UTF-8 text as windows-1252 bytes, character by character: a character windows-1252 lacks (or a
+// broken sequence) becomes one '?', the rest stays.
+std::string Cp1252PerCarattere(std::string_view utf8);
+
 // Reads the file at a path.
 LetturaFileSistema CaricaFileSistema(const std::filesystem::path& percorso);
 
+// Why a system cannot be kept as a file (too many columns, or anything the reader would refuse),
+// or nothing when it can.
+std::optional<std::string> ProblemaFileSistema(const FileSistemaSviluppato& sistema);
+
 // Writes the file through a temporary file in the same folder renamed over the old one; on a
-// failure the old file is left as it was. Gives the Italian error, or nothing when written.
+// failure the old file is left as it was. A system the reader would refuse is not written. Gives
+// the Italian error, or nothing when written.
 std::optional<std::string> SalvaFileSistema(const std::filesystem::path& percorso,
                                             const FileSistemaSviluppato& sistema);
 

@@ -77,9 +77,11 @@ private:
                     }
                 elementi_[static_cast<size_t>(d - 1)] = e;
                 visita(d, punti, elementi_.data());
+                lavoro_ += 1 + static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
+                ++nodi_;
+                if (!Controlla()) return false;
             }
-            nodi_ += v_ - inizio;
-            return Controlla();
+            return true;
         }
         for (int e = inizio; e < v_; ++e) {
             elementi_[static_cast<size_t>(d - 1)] = e;
@@ -87,6 +89,8 @@ private:
             Aggiungi(e);
             visita(d, top_, elementi_.data());
             ++nodi_;
+            lavoro_ += 1 + 2 * static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
+            if (!Controlla()) return false;
             if (!Scendi(d + 1, e + 1, visita)) return false;
             Togli(e);
             top_ = salvato;
@@ -109,9 +113,11 @@ private:
             ++istogramma_[static_cast<size_t>(h - 1)];
         }
     }
+    // The work is counted in column visits, so that a system of many columns (each set costs
+    // more) still hears a stop within a moment.
     bool Controlla() {
-        if (!avanzamento_ || nodi_ < prossimo_) return true;
-        prossimo_ = nodi_ + (1 << 16);
+        if (!avanzamento_ || lavoro_ < prossimo_) return true;
+        prossimo_ = lavoro_ + (1 << 20);
         return avanzamento_(static_cast<double>(nodi_) / totale_);
     }
 
@@ -124,6 +130,7 @@ private:
     std::array<int, 7> elementi_{};
     int top_ = 0;
     long long nodi_ = 0;
+    long long lavoro_ = 0;
     long long prossimo_ = 0;
     double totale_ = 0;
 };
@@ -190,21 +197,35 @@ std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, co
     return tab;
 }
 
-std::optional<InsiemiScoperti> TrovaScoperti(const ColonneSistema& colonne, int t, int k, std::size_t limite,
-                                             const AvanzamentoLavoro& avanzamento) {
+std::optional<long long> CercaScoperti(const ColonneSistema& colonne, int t, int k, const TrovatoScoperto& trovato,
+                                      const AvanzamentoLavoro& avanzamento) {
     const Indice ind = CostruisciIndice(colonne);
-    InsiemiScoperti esito;
-    if (k < 1 || k > std::min(6, static_cast<int>(ind.numeri.size()))) return esito;
+    long long totale = 0;
+    if (k < 1 || k > std::min(6, static_cast<int>(ind.numeri.size()))) return totale;
     Esploratore esploratore(ind, k, avanzamento);
+    std::vector<int> insieme(static_cast<size_t>(k));
     const bool finito = esploratore.Esplora([&](int d, int punti, const int* elementi) {
         if (d != k || punti >= t) return;
-        ++esito.totale;
-        if (esito.insiemi.size() >= limite) return;
-        std::vector<int> insieme;
-        for (int i = 0; i < k; ++i) insieme.push_back(ind.numeri[static_cast<size_t>(elementi[i])]);
-        esito.insiemi.push_back(std::move(insieme));
+        ++totale;
+        if (!trovato) return;
+        for (int i = 0; i < k; ++i) insieme[static_cast<size_t>(i)] = ind.numeri[static_cast<size_t>(elementi[i])];
+        trovato(insieme);
     });
     if (!finito) return std::nullopt;
+    return totale;
+}
+
+std::optional<InsiemiScoperti> TrovaScoperti(const ColonneSistema& colonne, int t, int k, std::size_t limite,
+                                             const AvanzamentoLavoro& avanzamento) {
+    InsiemiScoperti esito;
+    const auto totale = CercaScoperti(
+        colonne, t, k,
+        [&](const std::vector<int>& insieme) {
+            if (esito.insiemi.size() < limite) esito.insiemi.push_back(insieme);
+        },
+        avanzamento);
+    if (!totale) return std::nullopt;
+    esito.totale = *totale;
     return esito;
 }
 

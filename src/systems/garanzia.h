@@ -57,6 +57,12 @@ struct InsiemiScoperti {
 std::optional<InsiemiScoperti> TrovaScoperti(const ColonneSistema& colonne, int t, int k, std::size_t limite,
                                              const AvanzamentoLavoro& avanzamento = {});
 
+// The same sets one at a time as they are found, holding none: the count of all of them, or
+// nothing when the work was stopped.
+using TrovatoScoperto = std::function<void(const std::vector<int>& insieme)>;
+std::optional<long long> CercaScoperti(const ColonneSistema& colonne, int t, int k, const TrovatoScoperto& trovato,
+                                      const AvanzamentoLavoro& avanzamento = {});
+
 // The plain statement a player reads first, such as "garanzia: 3 se 6, 4 se 6 nel 38%, 5 se 6 nel 2,1%".
 std::string EnunciatoGaranzia(const TabellaGaranzia& tabella);
 

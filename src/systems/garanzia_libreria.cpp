@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "systems/file_sistema_sviluppato.h"
+
 namespace numerello {
 
 CommentiSistema CommentiGaranzia(const TabellaGaranzia& tab, const std::string& origine) {
@@ -51,7 +53,9 @@ MatriceSistema MatriceDalleColonne(const ColonneSistema& colonne, const std::vec
             const auto dove = std::find(numeri.begin(), numeri.end(), n);
             m.posizioni.push_back(dove == numeri.end() ? 0 : static_cast<int>(dove - numeri.begin()) + 1);
         }
-    for (int i = 1; i <= kCommentiMatrice; ++i) m.commenti[static_cast<size_t>(i)] = commenti[static_cast<size_t>(i)];
+    // The library's files are windows-1252 bytes.
+    for (int i = 1; i <= kCommentiMatrice; ++i)
+        m.commenti[static_cast<size_t>(i)] = Cp1252PerCarattere(commenti[static_cast<size_t>(i)]);
     return m;
 }
 

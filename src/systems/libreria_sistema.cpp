@@ -1,7 +1,7 @@
 #include "systems/libreria_sistema.h"
 
-#include "common/cp1252.h"
 #include "library/libreria_sistemi.h"
+#include "systems/file_sistema_sviluppato.h"
 
 namespace numerello {
 
@@ -20,9 +20,8 @@ EsitoSalvataggioLibreria SalvaSistemaInLibreria(StatoProgramma& stato, const Sis
     m.dimensione = s.dimensione;
     m.posizioni = s.numeri;
     for (size_t k = 1; k <= 10; ++k) {
-        // The library's files are windows-1252 bytes; a character it lacks becomes '?'.
-        const auto byte = Utf8InCp1252(s.commenti[k]);
-        m.commenti[k] = byte ? *byte : std::string(s.commenti[k].size(), '?');
+        // The library's files are windows-1252 bytes; a character it lacks becomes one '?'.
+        m.commenti[k] = Cp1252PerCarattere(s.commenti[k]);
     }
     const EsitoLibreria e = SalvaMatriceInLibreria(CartellaLibreria(stato.cartellaProgramma), *nome, m);
     if (e != EsitoLibreria::Ok) {

@@ -97,9 +97,11 @@ class Ricerca {
     }
 
     // The greedy start: for the first uncovered m-set, a column through t of its numbers,
-    // completed one number at a time by the number that closes most uncovered t-sets.
-    void Avido() {
+    // completed one number at a time by the number that closes most uncovered t-sets. False when
+    // `continua` stopped it before every case was covered.
+    bool Avido(const std::function<bool()>& continua = {}) {
         while (Costo() > 0) {
+            if (continua && !continua()) return false;
             const Maschera s = Insieme(scoperti_[0], m_);
             Maschera b = 0;
             std::vector<int> punti;
@@ -124,6 +126,7 @@ class Ricerca {
             }
             Aggiungi(b);
         }
+        return true;
     }
 
     // The greedy start over every column of six: each time the column that
@@ -282,14 +285,16 @@ class Ricerca {
 
     // Drops the column whose loss leaves least weight uncovered (ties at random).
     // Trying a column out costs a pass over the m-sets through its t-sets; when trying them all
-    // would cost more than a few million steps, a random sample of them is tried.
-    void TogliMigliore() {
+    // would cost more than a few million steps, a random sample of them is tried. When
+    // `continua` says stop, the best of the columns tried so far goes.
+    void TogliMigliore(const std::function<bool()>& continua = {}) {
         uint64_t minimo = UINT64_MAX;
         std::vector<size_t> migliori;
         const uint64_t perColonna = uint64_t{C(kDimensione, t_)} * C(v_ - t_, m_ - t_);
         const size_t prove = static_cast<size_t>(std::max<uint64_t>(8, 4000000 / perColonna));
         const bool tutte = colonne_.size() <= prove;
         for (size_t k = 0; k < (tutte ? colonne_.size() : prove); ++k) {
+            if (continua && (k & 7) == 7 && !continua()) break;
             const size_t i = tutte ? k : caso_() % colonne_.size();
             const uint64_t prima = costoPesato_;
             PerSottoinsiemi(colonne_[i], [&](Maschera s) { LasciaT(s); });
@@ -865,7 +870,8 @@ double TempoDelFilo() {
 
 }  // namespace
 
-RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento) {
+RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento,
+                             const AvanzamentoLavoro& verifica) {
     using Orologio = std::chrono::steady_clock;
     const auto inizio = Orologio::now();
     RisultatoOttimizza esito;
@@ -923,7 +929,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             if (ricerca.Costo() == 0) {
                 proponi(ricerca.Blocchi());
                 if (fermo || ricerca.Colonne() <= 1) return;
-                ricerca.TogliMigliore();
+                ricerca.TogliMigliore([&] { return continua(da, fineFase, prima); });
+                if (!continua(da, fineFase, prima)) return;
                 continue;
             }
             ricerca.Passo();
@@ -939,9 +946,10 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     const long long possibili = Combinazioni(v, kDimensione);
     if (possibili <= 250000)
         ricerca.AvidoCompleto([&] { return continua(mio, richiesta.secondi, true); });
-    if (ricerca.Costo() > 0) ricerca.Avido();
-    proponi(ricerca.Blocchi());
-    esito.iniziale = dimensione;
+    // The start too keeps to the time limit: a start not finished in time is no system at all.
+    if (ricerca.Costo() > 0) ricerca.Avido([&] { return continua(mio, richiesta.secondi, true); });
+    if (ricerca.Costo() == 0) proponi(ricerca.Blocchi());
+    esito.iniziale = dimensione == LONG_MAX ? 0 : static_cast<long>(dimensione);
 
     // Beside the search over single columns, one over systems made of whole orbits of a few
     // permutations, each for its share of the first part of the time; from the best system
@@ -1027,9 +1035,29 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         }
     }
     esito.colonne = InColonne(migliore);
+    // The check from scratch is part of the work: it stops at the time limit (with its margin of
+    // a tenth plus a second) and when the player asks; a stopped check proves nothing. After the
+    // player stopped the search it has a moment of its own, enough for a small system.
+    const double scadenza = richiesta.secondi * 1.1 + 0.9;
+    const auto inizioVerifica = Orologio::now();
+    const bool giaFermato = annullato;
+    const long trovate = static_cast<long>(esito.colonne.size());
+    bool verificaFermata = false;
+    if (!esito.colonne.empty())
+        esito.tabella = CalcolaGaranzia(esito.colonne, [&](double quota) {
+            if (trascorsi(mio) >= scadenza) return !(verificaFermata = true);
+            if (giaFermato) {
+                if (std::chrono::duration<double>(Orologio::now() - inizioVerifica).count() >= 0.8)
+                    verificaFermata = true;
+                return !verificaFermata;
+            }
+            const bool avanti = verifica ? verifica(quota) : (!avanzamento || avanzamento(1.0, trovate));
+            if (!avanti) verificaFermata = esito.annullato = true;
+            return avanti;
+        });
+    esito.verificaInterrotta = !esito.colonne.empty() && (verificaFermata || !esito.tabella);
     esito.secondi = std::chrono::duration<double>(Orologio::now() - inizio).count();
     if (richiesta.tempoProcessore) esito.secondi = trascorsi(mio);
-    esito.tabella = CalcolaGaranzia(esito.colonne);
     return esito;
 }
 

@@ -34,8 +34,10 @@ struct RisultatoOttimizza {
     long limiteInferiore = 0; // no system can be smaller (1 when nothing better is known)
     double secondi = 0;
     bool annullato = false;   // stopped by the player (the best system so far is still given)
-    // The exact table of the result, computed from scratch: the proof that it holds.
+    // The exact table of the result, computed from scratch: the proof that it holds. Nothing when
+    // that check was stopped (by the player or the time limit): the system is then not verified.
     std::optional<TabellaGaranzia> tabella;
+    bool verificaInterrotta = false;
     bool Verificato(int t, int m) const { return tabella && Garantisce(*tabella, t, m); }
 };
 
@@ -46,8 +48,11 @@ using AvanzamentoOttimizza = std::function<bool(double quota, long migliore)>;
 // Why this request cannot be searched ("" when it can), as a message for the player.
 std::string ProblemaOttimizza(const RichiestaOttimizza& richiesta);
 
-// The search; the request must pass ProblemaOttimizza.
-RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento = {});
+// The search; the request must pass ProblemaOttimizza. The final check of the system found counts
+// within the time limit (which then holds within a tenth plus a second) and hears the player: it
+// reports to `verifica` when given (the share of the check done), else to `avanzamento` (share 1).
+RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const AvanzamentoOttimizza& avanzamento = {},
+                             const AvanzamentoLavoro& verifica = {});
 
 // Columns of six on v numbers that cover every t-set need at least this many (Schonheim); for
 // m > t, a bound from covering the m-sets one column at a time.

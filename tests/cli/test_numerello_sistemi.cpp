@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -120,7 +122,15 @@ TEST(NumerelloSistemi, VerificaLeggeLeColonneDaUnTubo) {
     const Esito s = Esegui("verifica --scoperti 5se6", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
     EXPECT_EQ(s.codice, 0) << s.errori;
     EXPECT_NE(s.uscita.find("garanzia: 4 se 5, 5 se 6 nel 68%, 6 se 6 nel 3,6%; 2 se 2"), std::string::npos) << s.uscita;
-    EXPECT_NE(s.uscita.find("scoperti 5 se 6: 27\n1 2 4 5 7 8\n"), std::string::npos) << s.uscita;
+    // Listed as they are found, the count last; --limite 0 gives the count alone.
+    EXPECT_NE(s.uscita.find("scoperti 5 se 6:\n1 2 4 5 7 8\n"), std::string::npos) << s.uscita;
+    EXPECT_TRUE(s.uscita.ends_with("2 3 5 6 8 9\nscoperti 5 se 6: 27\n")) << s.uscita;
+    const Esito pochi = Esegui("verifica --scoperti 5se6 --limite 2", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
+    EXPECT_TRUE(pochi.uscita.ends_with("scoperti 5 se 6:\n1 2 4 5 7 8\n1 2 4 5 7 9\n... e altri 25 non elencati (--limite 2)\n"
+                                       "scoperti 5 se 6: 27\n"))
+        << pochi.uscita;
+    const Esito nessuno = Esegui("verifica --scoperti 5se6 --limite 0", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
+    EXPECT_TRUE(nessuno.uscita.ends_with("3,6%; 2 se 2\nscoperti 5 se 6: 27\n")) << nessuno.uscita;
     const Esito brutta = Esegui("verifica", "printf '1 2 3 4 5 6\\n1 2 3 99\\n' | ");
     EXPECT_EQ(brutta.codice, 1);
     EXPECT_NE(brutta.errori.find("riga 2: numero fuori da 1-90: 99"), std::string::npos) << brutta.errori;
@@ -182,4 +192,178 @@ TEST(NumerelloSistemi, StoricoControllaIlSistemaSuOgniEstrazione) {
     EXPECT_EQ(ultima.uscita.find("07GEN2026"), std::string::npos) << ultima.uscita;
     const Esito senzaArchivio = Esegui("storico --archivio /non/esiste", "printf '1 2 3 4 5 6\\n' | ");
     EXPECT_EQ(senzaArchivio.codice, 1);
+}
+
+namespace {
+
+void Scrivi(const fs::path& file, const std::string& byte) {
+    std::ofstream f(file, std::ios::binary | std::ios::trunc);
+    f << byte;
+}
+
+std::string Leggi(const fs::path& file) {
+    std::ifstream f(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// Names of the temporary files left in a folder.
+std::vector<std::string> Temporanei(const fs::path& cartella) {
+    std::vector<std::string> nomi;
+    for (const auto& e : fs::directory_iterator(cartella))
+        if (e.path().extension() == ".tmp") nomi.push_back(e.path().filename().string());
+    return nomi;
+}
+
+}  // namespace
+
+// Hostile text and arguments: each gets an Italian word with the line at fault, never a silent
+// result, and bytes from the file never reach the terminal as control characters.
+TEST(NumerelloSistemi, TestiEArgomentiOstiliHannoUnaRisposta) {
+    const Cartella c;
+    std::string dieciCommenti;
+    for (int i = 0; i < 10; ++i) dieciCommenti += "\"\"\r\n";
+    Scrivi(c() / "sei.SSI", "6\r\n1\r\n6\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n" + dieciCommenti);
+    fs::create_directories(c() / "dati");
+    Scrivi(numerello::ArchivioEstrazioni::Percorso(c()), numerello::ComponiRecord("07GEN2026", {0, 1, 2, 3, 40, 50, 60, 70, 5}));
+
+    struct Caso {
+        std::string prima;
+        std::string argomenti;
+        int codice;
+        const char* messaggio;
+    };
+    for (const Caso& k : std::vector<Caso>{
+             {"printf '1 2 3 4 5 6\\n1 2 3\\n' | ", "verifica", 1, "riga 2: una colonna ha 6 numeri, questa ne ha 3"},
+             {"printf '1 2 3 4 5 6 7\\n' | ", "verifica", 1, "riga 1: una colonna ha 6 numeri, questa ne ha 7"},
+             {"printf '1 2 \\033[31mx\\n' | ", "verifica", 1, "riga 1: non e' un numero: \"?[31mx\""},
+             {"", "verifica " + c().string(), 1, "e' una cartella, non un file"},
+             {"", "storico --archivio " + c().string() + " " + c().string(), 1, "e' una cartella, non un file"},
+             {"", "verifica " + (c() / "sei.SSI").string() + " --numeri 1-6", 2, "--numeri vale solo per una matrice"},
+             {"printf '1 2 3 4 5 6\\n' | ", "verifica --numeri 1-6", 2, "--numeri vale solo per una matrice"},
+             {"", "sviluppa --pari '' 1-10", 2, "--pari vuole uno o piu' conteggi da 0 a 6"},
+             {"", "sviluppa --somma 1-2 1-10", 1, "nessuna colonna: le condizioni date scartano tutte le colonne"},
+             {"printf '\\n# solo un commento\\n' | ", "verifica", 1, "nessuna colonna da leggere"},
+         }) {
+        const Esito e = Esegui(k.argomenti, k.prima);
+        EXPECT_EQ(e.codice, k.codice) << k.argomenti << "\n" << e.errori;
+        EXPECT_NE(e.errori.find(k.messaggio), std::string::npos) << k.argomenti << "\n" << e.errori;
+        EXPECT_EQ(e.errori.find('\033'), std::string::npos) << k.argomenti;
+        EXPECT_TRUE(e.uscita.empty()) << k.argomenti << "\n" << e.uscita;
+    }
+    // A developed system of no columns is refused by storico as by verifica.
+    Scrivi(c() / "vuoto.SSI", "6\r\n0\r\n6\r\n" + dieciCommenti);
+    for (const char* comando : {"verifica ", "storico --archivio "}) {
+        const std::string argomenti =
+            std::string(comando) + (std::string(comando) == "verifica " ? "" : c().string() + " ") + (c() / "vuoto.SSI").string();
+        const Esito e = Esegui(argomenti);
+        EXPECT_EQ(e.codice, 1) << argomenti << "\n" << e.uscita;
+        EXPECT_NE(e.errori.find("NESSUNA COLONNA"), std::string::npos) << argomenti << "\n" << e.errori;
+    }
+}
+
+// Every line end is a line end: CR alone, LF, CR LF.
+TEST(NumerelloSistemi, TestoConOgniFineRiga) {
+    for (const char* fine : {"\\r", "\\n", "\\r\\n"}) {
+        const std::string f(fine);
+        const Esito e = Esegui("verifica", "printf '1 2 3 4 5 6" + f + "1 2 3 7 8 9" + f + "4 5 6 7 8 9" + f + "' | ");
+        EXPECT_EQ(e.codice, 0) << fine << e.errori;
+        EXPECT_NE(e.uscita.find("SISTEMA DI 9 NUMERI IN 3 COLONNE"), std::string::npos) << fine << e.uscita;
+        EXPECT_NE(e.uscita.find("garanzia: 4 se 5"), std::string::npos) << fine << e.uscita;
+    }
+}
+
+// What no reader accepts is refused at once: an endless pipe of columns stops at the column limit,
+// an endless line at the line limit, and a huge file is not read at all.
+TEST(NumerelloSistemi, IngressiSenzaFineOEnormiRifiutatiSubito) {
+    const Esito colonne = Esegui("verifica", "yes '1 2 3 4 5 6' | ");
+    EXPECT_EQ(colonne.codice, 1);
+    EXPECT_NE(colonne.errori.find("riga 30001: troppe colonne (al massimo 30000)"), std::string::npos) << colonne.errori;
+    const Esito riga = Esegui("verifica", "tr '\\0' '7' < /dev/zero | ");
+    EXPECT_EQ(riga.codice, 1);
+    EXPECT_NE(riga.errori.find("riga 1: riga troppo lunga"), std::string::npos) << riga.errori;
+    const Cartella c;
+    for (const char* nome : {"grande.SSI", "grande.SIS", "grande.txt"}) {
+        // Sparse: 2 GB on the file system's word, almost nothing on disk.
+        { std::ofstream(c() / nome) << "1 2 3 4 5 6\n"; }
+        fs::resize_file(c() / nome, 2ULL << 30);
+        const Esito e = Esegui(std::string("verifica ") + (c() / nome).string());
+        EXPECT_EQ(e.codice, 1) << nome;
+        EXPECT_TRUE(e.errori.find("TROPPO GRANDE") != std::string::npos || e.errori.find("troppo grande") != std::string::npos ||
+                    e.errori.find("riga 2: riga troppo lunga") != std::string::npos)
+            << nome << "\n" << e.errori;
+    }
+}
+
+// A search whose system no reader would take (71,031 columns) neither prints nor saves it; a start
+// that the time limit cuts short is no system. Either way the command fails with a word.
+TEST(NumerelloSistemi, OttimizzaNonConsegnaQuelloCheILettoriRifiutano) {
+    const Cartella c;
+    const Esito e = Esegui("ottimizza --garanzia 5se6 --secondi 1 --salva " + (c() / "o.SSI").string() + " 1-40");
+    EXPECT_EQ(e.codice, 1) << e.errori;
+    EXPECT_TRUE(e.uscita.empty());
+    EXPECT_FALSE(fs::exists(c() / "o.SSI"));
+    EXPECT_TRUE(e.errori.find("nessun sistema completo trovato nel tempo dato") != std::string::npos ||
+                e.errori.find("nessun lettore ne accetta piu' di 30000") != std::string::npos)
+        << e.errori;
+}
+
+// Ctrl-C stops a long check at once; a stopped check prints no table.
+TEST(NumerelloSistemi, VerificaLungaSiFermaConCtrlC) {
+    std::string colonne;
+    for (int c = 0; c < 15; ++c) {
+        for (int k = 1; k <= 6; ++k) colonne += std::to_string(c * 6 + k) + (k < 6 ? " " : "\\n");
+    }
+    const Esito e = Esegui("verifica --scoperti 6se6", "printf '" + colonne + "' | timeout --preserve-status -s INT 2 ");
+    EXPECT_EQ(e.codice, 1) << e.errori;
+    EXPECT_NE(e.errori.find("verifica interrotta"), std::string::npos) << e.errori;
+    EXPECT_TRUE(e.uscita.empty()) << e.uscita;
+}
+
+// Under a file-size limit the write fails with an Italian message and status 1, not by the
+// signal; no temporary file stays, the old file and the library are as they were.
+TEST(NumerelloSistemi, LimiteDiDimensioneDaUnMessaggioENonLasciaNiente) {
+    const Cartella c;
+    fs::create_directories(c() / "sistena");
+    const std::string indice = "\"\"\r\n\"STOP\"\r\n";
+    Scrivi(c() / "sistena" / "SISTEMI.TXT", indice);
+    Scrivi(c() / "vecchio.SSI", "vecchio");
+    // 2 blocks of 512 bytes: the columns fit, the developed-system file and the matrix do not.
+    const Esito salva = Esegui("sviluppa --salva " + (c() / "vecchio.SSI").string() + " 1-9", "ulimit -f 2; ");
+    EXPECT_EQ(salva.codice, 1) << salva.errori;
+    EXPECT_NE(salva.errori.find("IMPOSSIBILE SCRIVERE IL FILE vecchio.SSI"), std::string::npos) << salva.errori;
+    EXPECT_EQ(Leggi(c() / "vecchio.SSI"), "vecchio");
+    const Esito libreria = Esegui("sviluppa --libreria " + (c() / "sistena").string() + " 1-9", "ulimit -f 2; ");
+    EXPECT_EQ(libreria.codice, 1) << libreria.errori;
+    EXPECT_NE(libreria.errori.find("SCRITTURA NON RIUSCITA"), std::string::npos) << libreria.errori;
+    EXPECT_EQ(Leggi(c() / "sistena" / "SISTEMI.TXT"), indice);
+    EXPECT_FALSE(fs::exists(c() / "sistena" / "09N08406.SIS"));
+    EXPECT_TRUE(Temporanei(c()).empty());
+    EXPECT_TRUE(Temporanei(c() / "sistena").empty());
+}
+
+// --salva onto a symbolic link writes the file it points to, keeps the link and the file's mode.
+TEST(NumerelloSistemi, SalvaAttraversoUnCollegamento) {
+    const Cartella c;
+    fs::create_directories(c() / "vero");
+    Scrivi(c() / "vero" / "s.SSI", "vecchio");
+    fs::permissions(c() / "vero" / "s.SSI", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink(c() / "vero" / "s.SSI", c() / "collegamento.SSI");
+    const Esito e = Esegui("sviluppa --salva " + (c() / "collegamento.SSI").string() + " 1-7");
+    EXPECT_EQ(e.codice, 0) << e.errori;
+    EXPECT_TRUE(fs::is_symlink(c() / "collegamento.SSI"));
+    EXPECT_EQ(Leggi(c() / "vero" / "s.SSI").substr(0, 9), "7\r\n7\r\n6\r\n");
+    EXPECT_EQ(fs::status(c() / "vero" / "s.SSI").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_TRUE(Temporanei(c() / "vero").empty());
+}
+
+// The program itself, under a file-size limit, is not killed at start by the signal.
+TEST(NumerelloSistemi, IlProgrammaNonMuoreSottoUnLimiteDiDimensione) {
+    const fs::path programma = fs::path(NUMERELLO_SISTEMI).parent_path() / "numerello";
+    if (!fs::exists(programma)) GTEST_SKIP() << "programma non compilato";
+    const std::string comando = "ulimit -f 1; QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout -s TERM 6 " +
+                                programma.string() + " >/dev/null 2>&1";
+    const int stato = std::system(("sh -c '" + comando + "'").c_str());
+    ASSERT_TRUE(WIFEXITED(stato));
+    EXPECT_NE(WEXITSTATUS(stato), 128 + SIGXFSZ);
 }

@@ -5,8 +5,12 @@
 #include <random>
 
 #include "archivio_prova.h"
+#include "common/stato_programma.h"
+#include "library/libreria_sistemi.h"
 #include "systems/file_sistema_sviluppato.h"
+#include "systems/libreria_sistema.h"
 #include "systems/salva_sistema.h"
+#include "slips/valori_tab.h"
 #include "systems/stampa_sviluppo.h"
 #include "systems/sviluppo.h"
 
@@ -222,5 +226,72 @@ TEST(FileSistema, CopieGuasteNonRomponoIlLettore) {
         ASSERT_TRUE(di_nuovo.sistema) << di_nuovo.errore;
         EXPECT_EQ(di_nuovo.sistema->numeri, l.sistema->numeri);
         EXPECT_EQ(di_nuovo.sistema->commenti, l.sistema->commenti);
+    }
+}
+
+// What the reader would refuse is never written: too many columns is said plainly and no file
+// appears; a file larger than any system is refused before it is read.
+TEST(FileSistema, NienteCheIlLettoreRifiuterebbe) {
+    prova::CartellaProva cartella;
+    FileSistemaSviluppato grande = SeiNumeri();
+    grande.colonne = kMassimoColonneFile + 1;
+    grande.numeri.assign(static_cast<size_t>(grande.colonne) * 6, 7);
+    const auto errore = SalvaFileSistema(cartella.Percorso() / "GRANDE.SSI", grande);
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->find("30001 COLONNE: UN FILE .SSI NE CONTIENE AL MASSIMO 30000"), std::string::npos) << *errore;
+    EXPECT_FALSE(std::filesystem::exists(cartella.Percorso() / "GRANDE.SSI"));
+    EXPECT_FALSE(ProblemaFileSistema(SeiNumeri()));
+
+    const auto enorme = cartella.Percorso() / "ENORME.SSI";
+    std::ofstream(enorme) << "6\r\n";
+    std::filesystem::resize_file(enorme, 2ULL << 30);  // sparse
+    const auto letto = CaricaFileSistema(enorme);
+    EXPECT_FALSE(letto.sistema);
+    EXPECT_NE(letto.errore.find("TROPPO GRANDE"), std::string::npos) << letto.errore;
+    EXPECT_NE(LeggiFileSistema(std::string(static_cast<size_t>(kMassimoByteFile) + 1, '\n')).errore.find("TROPPO GRANDE"),
+              std::string::npos);
+    const auto cartellaComeFile = CaricaFileSistema(cartella.Percorso());
+    EXPECT_NE(cartellaComeFile.errore.find("CARTELLA"), std::string::npos) << cartellaComeFile.errore;
+    // Lone CRs end lines as CR LF does.
+    std::string conCr = Righe({"6", "1", "6", "1", "2", "3", "4", "5", "6"});
+    for (int i = 0; i < 10; ++i) conCr += "\"\"\r\n";
+    std::erase(conCr, '\n');
+    const auto cr = LeggiFileSistema(conCr);
+    ASSERT_TRUE(cr.sistema) << cr.errore;
+    EXPECT_EQ(cr.sistema->numeri, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+// Saving a developed system to the library: a character windows-1252 lacks costs only itself; a
+// system no matrix name can hold is refused with its reason and nothing is written.
+TEST(FileSistema, SalvataggioInLibreria) {
+    prova::CartellaProva cartella;
+    const auto libreria = CartellaLibreria(cartella.Percorso());
+    std::ofstream(libreria / kFileIndice, std::ios::binary) << "\"\"\r\n\"STOP\"\r\n";
+    StatoProgramma stato{cartella.Percorso()};
+    SistemaCorrenteDati s;
+    s.quantita = 6;
+    s.colonne = 1;
+    s.dimensione = 6;
+    s.numeri = {1, 2, 3, 4, 5, 6};
+    s.commenti[1] = "Citt\u00e0 \u2713 ok \u20ac";  // a check mark has no place in windows-1252
+    const EsitoSalvataggioLibreria esito = SalvaSistemaInLibreria(stato, s);
+    ASSERT_TRUE(esito.errore.empty()) << esito.errore;
+    EXPECT_EQ(LeggiMatrice(libreria, "06N00106.SIS").matrice.commenti[1], "Citt\xe0 ? ok \x80");
+    EXPECT_EQ(Cp1252PerCarattere("a\u2713b\xff"), "a?b?");
+
+    SistemaCorrenteDati troppe = s;
+    troppe.colonne = 1000;
+    troppe.numeri.assign(6000, 1);
+    const EsitoSalvataggioLibreria rifiuto = SalvaSistemaInLibreria(stato, troppe);
+    EXPECT_NE(rifiuto.errore.find("1000 COLONNE): SALVALO COME FILE .SSI"), std::string::npos) << rifiuto.errore;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(libreria), {}), 3);  // index, lock, the first matrix
+}
+
+// Messages name files with the separator of this system, never a backslash.
+TEST(FileSistema, MessaggiSenzaBarraRovesciata) {
+    for (EsitoValori e : {EsitoValori::Mancante, EsitoValori::NonLeggibile, EsitoValori::Malformato, EsitoValori::NonScrivibile}) {
+        const std::string m = MessaggioValori(e, 3);
+        EXPECT_EQ(m.find('\\'), std::string::npos) << m;
+        EXPECT_NE(m.find("sistena/valori.tab"), std::string::npos) << m;
     }
 }

@@ -110,6 +110,15 @@ TEST(Garanzia, ScopertiSonoEsattamenteGliInsiemiSottoLaSoglia) {
     ASSERT_EQ(ambi->insiemi.size(), 3u);
     EXPECT_EQ(ambi->insiemi[0], (std::vector<int>{1, 7}));
     EXPECT_EQ(ambi->insiemi[2], (std::vector<int>{1, 9}));
+    // One at a time as they are found, in the same order, none kept.
+    std::vector<std::vector<int>> visti;
+    const auto totale = CercaScoperti(due, 2, 2, [&](const std::vector<int>& insieme) { visti.push_back(insieme); });
+    ASSERT_TRUE(totale);
+    EXPECT_EQ(*totale, 36);
+    ASSERT_EQ(visti.size(), 36u);
+    EXPECT_EQ(visti[2], (std::vector<int>{1, 9}));
+    EXPECT_EQ(visti.back(), (std::vector<int>{6, 12}));
+    EXPECT_FALSE(CercaScoperti(due, 2, 2, {}, [](double) { return false; }));
 }
 
 // Known systems: published constructions and the plain facts of the integral systems.

@@ -22,7 +22,8 @@ struct Libreria {
     // Files left in the folder, so that tests can see no temporary file stays behind.
     std::vector<std::string> File() const {
         std::vector<std::string> nomi;
-        for (const auto& e : std::filesystem::directory_iterator(Cartella())) nomi.push_back(e.path().filename().string());
+        for (const auto& e : std::filesystem::directory_iterator(Cartella()))
+            if (e.path().filename() != kFileBlocco) nomi.push_back(e.path().filename().string());
         std::sort(nomi.begin(), nomi.end());
         return nomi;
     }
@@ -247,17 +248,12 @@ TEST(MatriceSistema, ScritturaInterrottaLasciaIlVecchioFile) {
     grande.posizioni = kPosizioni10N00306;
     for (int n = 1; n <= 10; ++n) grande.commenti[static_cast<size_t>(n)] = std::string(60, 'x');
 
-    auto nelFiglio = [&](auto&& lavoro) {
-        const pid_t figlio = fork();
-        if (figlio == 0) {
+    // The file-size signal ignored, as both programs do: the write fails with an error.
+    const auto nelFiglio = [&](auto&& lavoro) {
+        return static_cast<EsitoLibreria>(ConLimiteDimensione(64, [&] {
             std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limite{64, 64};
-            setrlimit(RLIMIT_FSIZE, &limite);
-            _exit(static_cast<int>(lavoro()));
-        }
-        int stato = 0;
-        waitpid(figlio, &stato, 0);
-        return WIFEXITED(stato) ? static_cast<EsitoLibreria>(WEXITSTATUS(stato)) : EsitoLibreria::Ok;
+            return static_cast<int>(lavoro());
+        }));
     };
     EXPECT_EQ(nelFiglio([&] { return AggiungiAIndice(l.Cartella(), "12N10006.SIS").esito; }),
               EsitoLibreria::ScritturaFallita);
@@ -266,4 +262,171 @@ TEST(MatriceSistema, ScritturaInterrottaLasciaIlVecchioFile) {
     EXPECT_EQ(l.Indice(), indice);
     EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00306.SIS"), vecchiaMatrice);
     EXPECT_EQ(l.File(), (std::vector<std::string>{"10N00306.SIS", "SISTEMI.TXT"}));
+}
+
+// Appending a position or the comment lines under a file-size limit fails with an error, and the
+// file loses no byte and gains none (no piece of a line stays).
+TEST(MatriceSistema, AccodareSottoUnLimiteNonLasciaMezzeRighe) {
+    Libreria l;
+    const std::string prima = "10\r\n2\r\n 3 \r\n 1 \r\n";
+    ScriviFile(l.Cartella() / "10N00203.SIS", prima);
+    const auto conLimite = [&](rlim_t limite, auto&& lavoro) {
+        return static_cast<EsitoLibreria>(ConLimiteDimensione(limite, [&] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            return static_cast<int>(lavoro());
+        }));
+    };
+    // Room for two bytes of the five of " 10 \r\n".
+    EXPECT_EQ(conLimite(prima.size() + 2, [&] { return AccodaPosizione(l.Cartella(), "10N00203.SIS", 10); }),
+              EsitoLibreria::ScritturaFallita);
+    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00203.SIS"), prima);
+    EXPECT_EQ(conLimite(prima.size() + 20,
+                        [&] { return AccodaCommenti(l.Cartella(), "10N00203.SIS", {"UN COMMENTO PIU' LUNGO DEL POSTO"}); }),
+              EsitoLibreria::ScritturaFallita);
+    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00203.SIS"), prima);
+}
+
+// A new matrix whose index entry cannot be written does not stay on disk: the message says the
+// library was left as it was, and so it is.
+TEST(MatriceSistema, NuovaMatriceTolteSeLIndiceNonSiScrive) {
+    Libreria l;
+    std::vector<std::string> nomi;
+    for (int i = 1; i <= 40; ++i) nomi.push_back(*NomeMatrice(12, i, 6));
+    l.Indice(prova::Indice(nomi));
+    MatriceSistema m;
+    m.quantita = 10;
+    m.colonne = 1;
+    m.dimensione = 3;
+    m.posizioni = {1, 2, 3};
+    // The matrix (under 200 bytes) fits the limit, the index (over 600) does not.
+    const int esito = ConLimiteDimensione(200, [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return static_cast<int>(SalvaMatriceInLibreria(l.Cartella(), "10N00103.SIS", m));
+    });
+    EXPECT_EQ(static_cast<EsitoLibreria>(esito), EsitoLibreria::ScritturaFallita);
+    EXPECT_EQ(l.Indice(), prova::Indice(nomi));
+    EXPECT_EQ(l.File(), std::vector<std::string>{"SISTEMI.TXT"});
+}
+
+// Two writers at once (two processes, 50 matrices each): every name is listed.
+TEST(IndiceSistemi, DueScrittoriInsiemeNonPerdonoNomi) {
+    Libreria l;
+    l.Indice(prova::Indice({}));
+    const auto scrittore = [&](long q) {
+        const pid_t figlio = fork();
+        if (figlio == 0) {
+            int falliti = 0;
+            for (long c = 1; c <= 50; ++c) {
+                MatriceSistema m;
+                m.quantita = q;
+                m.colonne = c;
+                m.dimensione = 1;
+                m.posizioni.assign(static_cast<size_t>(c), 1);
+                if (SalvaMatriceInLibreria(l.Cartella(), *NomeMatrice(q, c, 1), m) != EsitoLibreria::Ok) ++falliti;
+            }
+            _exit(falliti);
+        }
+        return figlio;
+    };
+    const pid_t a = scrittore(10), b = scrittore(20);
+    for (pid_t p : {a, b}) {
+        int stato = 0;
+        ASSERT_EQ(waitpid(p, &stato, 0), p);
+        EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0);
+    }
+    const LetturaIndice indice = LeggiIndice(l.Cartella());
+    ASSERT_EQ(indice.esito, EsitoLibreria::Ok);
+    EXPECT_EQ(MatriciPerQuantita(indice.righe, 10).size(), 50u);
+    EXPECT_EQ(MatriciPerQuantita(indice.righe, 20).size(), 50u);
+    EXPECT_EQ(l.File().size(), 101u);  // the matrices and the index: no temporary file
+}
+
+// The lock holds across the whole read-modify-write: a second writer waits for the first, whose
+// entry it then keeps.
+TEST(IndiceSistemi, IlBloccoFaAttendereIlSecondoScrittore) {
+    Libreria l;
+    l.Indice(prova::Indice({}));
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t figlio = fork();
+    if (figlio == 0) {
+        const BloccoLibreria blocco(l.Cartella());
+        const LetturaIndice letto = LeggiIndice(l.Cartella());
+        const char pronto = blocco.Preso() ? 'x' : '-';
+        (void)!write(tubo[1], &pronto, 1);
+        usleep(300000);  // the other writer tries now
+        ScriviFile(l.FileIndice(), ComponiIndice(letto.righe, "10N00103.SIS"));
+        _exit(0);
+    }
+    char pronto = 0;
+    ASSERT_EQ(read(tubo[0], &pronto, 1), 1);
+    EXPECT_EQ(pronto, 'x');
+    EXPECT_EQ(AggiungiAIndice(l.Cartella(), "20N00103.SIS").esito, EsitoLibreria::Ok);
+    waitpid(figlio, nullptr, 0);
+    close(tubo[0]);
+    close(tubo[1]);
+    EXPECT_EQ(LeggiIndice(l.Cartella()).righe, (std::vector<std::string>{"", "10N00103.SIS", "20N00103.SIS"}));
+}
+
+// The temporary files of a writer killed mid-write go at the next write to the folder; those of a
+// writer still at work, and files not the program's, stay.
+TEST(IndiceSistemi, TemporaneiOrfaniTolti) {
+    Libreria l;
+    l.Indice(prova::Indice({}));
+    const pid_t morto = fork();
+    if (morto == 0) _exit(0);
+    waitpid(morto, nullptr, 0);
+    const std::string orfano = ".SISTEMI.TXT.numerello." + std::to_string(morto) + ".3.tmp";
+    const std::string vivo = ".10N00103.SIS.numerello." + std::to_string(getppid()) + ".1.tmp";
+    for (const std::string& nome : {orfano, vivo, std::string(".mio.tmp"), std::string("APPUNTI.numerello.1.tmp")})
+        ScriviFile(l.Cartella() / nome, "x");
+    EXPECT_EQ(AggiungiAIndice(l.Cartella(), "10N00103.SIS").esito, EsitoLibreria::Ok);
+    EXPECT_EQ(l.File(), (std::vector<std::string>{".10N00103.SIS.numerello." + std::to_string(getppid()) + ".1.tmp",
+                                                  ".mio.tmp", "APPUNTI.numerello.1.tmp", "SISTEMI.TXT"}));
+}
+
+// Every line end counts: a matrix and an index with lone CRs read as with CR LF.
+TEST(MatriceSistema, OgniFineRigaELetta) {
+    for (const char* fine : {"\r", "\n", "\r\n"}) {
+        const std::string f(fine);
+        const LetturaMatrice m = LeggiMatriceDaByte("10" + f + "1" + f + " 3 " + f + "1" + f + "2" + f + "10" + f + "\"UNO\"" + f);
+        ASSERT_EQ(m.esito, EsitoLibreria::Ok) << fine;
+        EXPECT_EQ(m.matrice.posizioni, (std::vector<int>{1, 2, 10}));
+        EXPECT_EQ(m.matrice.commenti[1], "UNO");
+        EXPECT_EQ(LeggiIndiceDaByte("\"\"" + f + "\"10N00103.SIS\"" + f + "\"STOP\"" + f).righe,
+                  (std::vector<std::string>{"", "10N00103.SIS"}));
+    }
+}
+
+// A library file larger than any the library holds is refused unread.
+TEST(MatriceSistema, FileEnormeRifiutato) {
+    Libreria l;
+    l.Indice(prova::Indice({}));
+    ScriviFile(l.Cartella() / "10N00103.SIS", "10\r\n1\r\n3\r\n");
+    std::filesystem::resize_file(l.Cartella() / "10N00103.SIS", 2ULL << 30);  // sparse
+    EXPECT_EQ(LeggiMatrice(l.Cartella(), "10N00103.SIS").esito, EsitoLibreria::FileTroppoGrande);
+    std::filesystem::resize_file(l.FileIndice(), kMassimoByteFileLibreria + 1);
+    EXPECT_EQ(LeggiIndice(l.Cartella()).esito, EsitoLibreria::FileTroppoGrande);
+    EXPECT_NE(MessaggioLibreria(EsitoLibreria::FileTroppoGrande, "10N00103.SIS").find("TROPPO GRANDE"), std::string::npos);
+}
+
+// New comments take the place of the old ones; header and positions stay byte for byte. A matrix
+// that does not read is left alone.
+TEST(MatriceSistema, CommentiSostituitiNonAccodati) {
+    Libreria l;
+    const std::string corpo = "10\r\n1\r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n";
+    ScriviFile(l.Cartella() / "10N00103.SIS", corpo + "\"VECCHIO\"\r\n\"SECONDO\"\r\n");
+    ASSERT_EQ(ScriviCommenti(l.Cartella(), "10N00103.SIS", {"NUOVO"}), EsitoLibreria::Ok);
+    std::string atteso = corpo + "\"NUOVO\"\r\n";
+    for (int i = 0; i < 9; ++i) atteso += "\"\"\r\n";
+    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00103.SIS"), atteso);
+    EXPECT_EQ(LeggiMatrice(l.Cartella(), "10N00103.SIS").matrice.commenti[1], "NUOVO");
+    // The last position without its line end.
+    ScriviFile(l.Cartella() / "10N00103.SIS", "10\r\n1\r\n 3 \r\n 1 \r\n 2 \r\n 3 ");
+    ASSERT_EQ(ScriviCommenti(l.Cartella(), "10N00103.SIS", {"A", "B"}), EsitoLibreria::Ok);
+    EXPECT_EQ(LeggiMatrice(l.Cartella(), "10N00103.SIS").matrice.commenti[2], "B");
+    const std::string danneggiata = "10\r\n1\r\n 3 \r\n 1 \r\n 12 \r\n 3 \r\n";
+    ScriviFile(l.Cartella() / "10N00103.SIS", danneggiata);
+    EXPECT_EQ(ScriviCommenti(l.Cartella(), "10N00103.SIS", {"X"}), EsitoLibreria::PosizioneNonValida);
+    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00103.SIS"), danneggiata);
 }

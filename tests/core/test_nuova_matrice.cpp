@@ -156,3 +156,63 @@ TEST(NuovaMatrice, OltreDieciColonneScorreSulleUltime) {
     EXPECT_EQ(b.vista.scorrimenti, (std::vector<int>{2, 3}));
     EXPECT_EQ(b.vista.righe.size(), 13u);
 }
+
+// A matrix typed over one of the same sizes is written aside: a cancel part-way leaves the old
+// file byte for byte and nothing else; only after the last position does the new one take its place.
+TEST(NuovaMatrice, SostituzioneAnnullataLasciaLaVecchia) {
+    Banco b("10", "2", 3);
+    const std::string vecchia = Matrice(10, 2, 3, {7, 8, 9, 1, 2, 3}, {"VECCHIO"});
+    ScriviFile(b.Cartella() / kFileIndice, Indice({"10N00203.SIS"}));
+    ScriviFile(b.Cartella() / "10N00203.SIS", vecchia);
+    b.dialoghi.risposteSiNo = {true};
+    b.Risposte({"1", "2", "3", "4", nullptr});
+    EXPECT_EQ(b.Numeri(), EsitoComando::Interrotto);
+    EXPECT_EQ(b.File("10N00203.SIS"), vecchia);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(b.Cartella()), {}), 2);
+    // COMMENTO does not touch the old matrix after a replacement given up.
+    EXPECT_EQ(b.Commenti(), EsitoComando::Rifiutato);
+    EXPECT_EQ(b.File("10N00203.SIS"), vecchia);
+
+    b.dialoghi.risposteSiNo = {true};
+    b.Risposte({"1", "2", "3", "4", "5", "6"});
+    EXPECT_EQ(b.Numeri(), EsitoComando::Fatto);
+    EXPECT_EQ(b.File("10N00203.SIS"), "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 6 \r\n");
+    EXPECT_EQ(b.File(kFileIndice), Indice({"10N00203.SIS"}));
+}
+
+// COMMENTO on a matrix that has comment lines (a second COMMENTO, or a matrix saved whole from the
+// systems window) replaces them, so the reader shows the new comments; a damaged matrix is told.
+TEST(NuovaMatrice, CommentoSostituisceICommenti) {
+    Banco b("10", "1", 3);
+    b.Risposte({"1", "2", "3"});
+    ASSERT_EQ(b.Numeri(), EsitoComando::Fatto);
+    b.Risposte({"PRIMO", ""});
+    ASSERT_EQ(b.Commenti(), EsitoComando::Fatto);
+    b.Risposte({"SECONDO", "RIGA DUE", ""});
+    ASSERT_EQ(b.Commenti(), EsitoComando::Fatto);
+    const LetturaMatrice letta = LeggiMatrice(b.Cartella(), "10N00103.SIS");
+    EXPECT_EQ(letta.matrice.commenti[1], "SECONDO");
+    EXPECT_EQ(letta.matrice.commenti[2], "RIGA DUE");
+    EXPECT_EQ(b.File("10N00103.SIS"), "10\r\n1\r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n\"SECONDO\"\r\n\"RIGA DUE\"\r\n" + Vuote(8));
+
+    MatriceSistema m;
+    m.quantita = 10;
+    m.colonne = 1;
+    m.dimensione = 3;
+    m.posizioni = {4, 5, 6};
+    m.commenti[1] = "DAL SALVATAGGIO";
+    b.dialoghi.risposteSiNo = {true};
+    ASSERT_TRUE(SalvaMatriceConDomande(b.stato, m, b.dialoghi));
+    b.Risposte({"DOPO IL SALVATAGGIO", ""});
+    ASSERT_EQ(b.Commenti(), EsitoComando::Fatto);
+    EXPECT_EQ(LeggiMatrice(b.Cartella(), "10N00103.SIS").matrice.commenti[1], "DOPO IL SALVATAGGIO");
+    EXPECT_EQ(LeggiMatrice(b.Cartella(), "10N00103.SIS").matrice.posizioni, m.posizioni);
+
+    ScriviFile(b.Cartella() / "10N00103.SIS", Matrice(10, 1, 3, {4, 50, 6}));
+    b.Risposte({"NO", ""});
+    const size_t prima = b.dialoghi.domande.size();
+    EXPECT_EQ(b.Commenti(), EsitoComando::Interrotto);
+    EXPECT_NE(b.dialoghi.domande.back().testo.find("POSIZIONE FUORI"), std::string::npos);
+    EXPECT_GT(b.dialoghi.domande.size(), prima);
+    EXPECT_EQ(b.File("10N00103.SIS"), Matrice(10, 1, 3, {4, 50, 6}));
+}

@@ -121,3 +121,22 @@ TEST(Ottimizza, RichiesteImpossibiliELimiti) {
     EXPECT_EQ(LimiteInferiore(20, 5, 6), 456);
     EXPECT_EQ(ColonneSuNumeri({{1, 3}, {2, 4}}, {5, 17, 23, 30}), (ColonneSistema{{5, 23}, {17, 30}}));
 }
+
+// The final check of the system found hears the player and the time limit; a stopped check is
+// never reported as verified, and a start the time limit cuts short is no system at all.
+TEST(Ottimizza, VerificaFermataNonEVerificata) {
+    int chiamate = 0;
+    const RisultatoOttimizza fermata = Ottimizza(
+        Richiesta(16, 4, 4, 0.3), {}, [&](double) { return ++chiamate < 1; });
+    EXPECT_GE(chiamate, 1);
+    EXPECT_FALSE(fermata.colonne.empty());
+    EXPECT_TRUE(fermata.verificaInterrotta);
+    EXPECT_TRUE(fermata.annullato);
+    EXPECT_FALSE(fermata.tabella);
+    EXPECT_FALSE(fermata.Verificato(4, 4));
+
+    const RisultatoOttimizza senzaTempo = Ottimizza(Richiesta(40, 5, 6, 0.05));
+    EXPECT_TRUE(senzaTempo.colonne.empty());
+    EXPECT_FALSE(senzaTempo.Verificato(5, 6));
+    EXPECT_FALSE(senzaTempo.verificaInterrotta);
+}

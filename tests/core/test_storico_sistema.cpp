@@ -161,3 +161,25 @@ TEST(StoricoSistema, RapportoECopia) {
     // No draw at all: the report says so and stops.
     EXPECT_EQ(RigheStorico(StoricoSistema(s, {})).back(), "Estrazioni esaminate : 0");
 }
+
+// Big wins beyond the first kMaggioriTenute are counted, not kept: a system of columns of ninety
+// numbers wins six with every column on every draw.
+TEST(StoricoSistema, VinciteMaggioriLimitateEContate) {
+    SistemaCorrenteDati s;
+    s.dimensione = 90;
+    s.colonne = 2500;
+    for (long c = 0; c < s.colonne; ++c)
+        for (int n = 1; n <= 90; ++n) s.numeri.push_back(n);
+    const std::vector<Estrazione> estrazioni = {E("12DIC2026", {50, 40, 30, 20, 10, 77, 60, 8}),
+                                                E("10DIC2026", {1, 2, 4, 5, 6, 7, 8, 9}),
+                                                E("08DIC2026", {11, 12, 14, 15, 16, 17, 18, 19})};
+    const RisultatoStorico r = StoricoSistema(s, estrazioni);
+    EXPECT_EQ(r.totali.Valori().back(), 7500);
+    EXPECT_EQ(r.maggioriTotali, 7500);
+    ASSERT_EQ(r.maggiori.size(), kMaggioriTenute);
+    EXPECT_EQ(r.maggiori.front().indice, 0u);
+    EXPECT_EQ(r.maggiori.front().colonna.colonna, 1);
+    EXPECT_EQ(r.maggiori.back().colonna.colonna, static_cast<long>(kMaggioriTenute));
+    const auto righe = RigheStorico(r);
+    EXPECT_NE(std::find(righe.begin(), righe.end(), "  ... E ALTRE 6500 (MOSTRATE LE PRIME 1000 DI 7500)"), righe.end());
+}

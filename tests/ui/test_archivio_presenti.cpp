@@ -166,6 +166,38 @@ private slots:
         QCOMPARE(LeggiMatrice(CartellaLibreria(a.Cartella()), "06N00106.SIS").matrice.commenti[1], "DAL SISTEMA");
     }
 
+    // Re-entering a matrix over one of the same sizes and cancelling part-way leaves the old file
+    // byte for byte; COMMENTO on a matrix saved with its comment lines replaces them.
+    void sostituzioneAnnullataECommentoSostituito() {
+        AmbienteProva a;
+        const auto libreria = CartellaLibreria(a.Cartella());
+        ScriviFile(libreria / kFileIndice, Indice({"10N00203.SIS"}));
+        const std::string vecchia = Matrice(10, 2, 3, {7, 8, 9, 1, 2, 3}, {"VECCHIO"});
+        ScriviFile(libreria / "10N00203.SIS", vecchia);
+        NavigatoreProva nav(a.stato);
+        Archivio w(a.contesto, nav);
+        Figlio<QLineEdit>(w, QStringLiteral("TextBox1"))->setText(QStringLiteral("10"));
+        Figlio<QLineEdit>(w, QStringLiteral("TextBox2"))->setText(QStringLiteral("2"));
+        Figlio<QRadioButton>(w, QStringLiteral("OptionButton1_0"))->click();  // terzine
+        a.dialoghi.risposteSiNo = {true};
+        Risposte(a.dialoghi, {"1", "2", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton24"))->click();
+        QCOMPARE(LeggiFileProva(libreria / "10N00203.SIS"), vecchia);
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(libreria), {}), 2L);
+
+        nav.salvaNome = "06N00106.SIS";
+        std::vector<std::string> dieci(10, "");
+        dieci[0] = "SISTEMA SALVATO";
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton2"))->click();
+        ScriviFile(libreria / "06N00106.SIS", Matrice(6, 1, 6, {1, 2, 3, 4, 5, 6}, dieci));
+        Risposte(a.dialoghi, {"NUOVO COMMENTO", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QCOMPARE(LeggiMatrice(libreria, "06N00106.SIS").matrice.commenti[1], std::string("NUOVO COMMENTO"));
+        Risposte(a.dialoghi, {"ANCORA", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QCOMPARE(LeggiMatrice(libreria, "06N00106.SIS").matrice.commenti[1], std::string("ANCORA"));
+    }
+
     void presentiSceltaEstrazioneESistema() {
         AmbienteProva a;
         a.ScriviArchivioSintetico(1200);

@@ -288,6 +288,18 @@ void Verifica::Ottimizza() {
                                                                    : QStringLiteral("sistema di partenza in costruzione"));
                              });
                          });
+    if (esito.colonne.empty()) {
+        contesto_.dialoghi.Messaggio("NESSUN SISTEMA COMPLETO TROVATO NEL TEMPO DATO: AUMENTA I SECONDI", "ATTENZIONE !!!",
+                                     IconaMessaggio::Attenzione);
+        return;
+    }
+    if (esito.verificaInterrotta) {
+        contesto_.dialoghi.Messaggio("LA VERIFICA DEL SISTEMA TROVATO (" + std::to_string(esito.colonne.size()) +
+                                         " COLONNE) E' STATA FERMATA DAL LIMITE DI TEMPO O DA ANNULLA: "
+                                         "IL SISTEMA NON E' VERIFICATO E NON VIENE USATO",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
     if (!esito.Verificato(richiesta.t, richiesta.m)) {
         contesto_.dialoghi.Messaggio("IL SISTEMA TROVATO NON REGGE LA VERIFICA: NON VIENE USATO", "ATTENZIONE !!!",
                                      IconaMessaggio::Errore);
