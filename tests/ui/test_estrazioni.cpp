@@ -260,6 +260,15 @@ void TestEstrazioni::chiusuraEAnnullamento() {
     QCOMPARE(amb.LeggiByteArchivio(), prima + "\r\n");
     QCOMPARE(p.Riga5(), (QStringList{PaginaEstrazioni::SegnoDaSalvare(), "1", "2", "3", "4", "5", "6", "7", "8"}));
     QCOMPARE(p.vscroll1->maximum(), 30);
+
+    // A date that is not one in the archive's form is refused before anything else, saying why.
+    p.textbox2->setText(QStringLiteral("29/08/2026"));
+    QTest::mouseRelease(p.salva, Qt::LeftButton);
+    QCOMPARE(amb.dialoghi.Conta("sino"), 1u);
+    QCOMPARE(amb.dialoghi.Conta("messaggio"), 1u);
+    QVERIFY(amb.dialoghi.domande.back().testo.find("\"29/08/2026\" non e' una data vera") != std::string::npos);
+    QCOMPARE(amb.LeggiByteArchivio(), prima + "\r\n");
+    QVERIFY(p.estrazioni.DaSalvare());
 }
 
 namespace {

@@ -244,19 +244,20 @@ void PaginaEstrazioni::Salva() {
 }
 
 void PaginaEstrazioni::Converti() {
-    const EsitoImportazione esito = ImportaArchivioTesto(Stato().cartellaProgramma, Ctx().dialoghi);
+    DialoghiFuoriGriglia dialoghi(Ctx().dialoghi, grid5_);
+    const EsitoImportazione esito = ImportaArchivioTesto(Stato().cartellaProgramma, dialoghi);
     if (const auto data = AdattaData(S(textbox2_->text()))) Stato().EstrazioneCorrente.data = *data;
     if (esito.fileMancante) {
-        Ctx().dialoghi.Messaggio("MANCA IL FILE archivio.txt NELLA CARTELLA DEL PROGRAMMA !!!\n"
+        dialoghi.Messaggio("MANCA IL FILE archivio.txt NELLA CARTELLA DEL PROGRAMMA !!!\n"
                                  "Nessuna estrazione e' stata importata.",
                                  "ATTENZIONE !!!", IconaMessaggio::Attenzione);
         return;
     }
     if (esito.rinuncia) return;
     if (esito.esito != EsitoArchivio::Ok)
-        Ctx().dialoghi.Messaggio(MessaggioImportazione(esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        dialoghi.Messaggio(MessaggioImportazione(esito), "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     else if (esito.valoriIgnorati > 0)
-        Ctx().dialoghi.Messaggio("IMPORTATE " + std::to_string(esito.recordScritti) + " ESTRAZIONI.\n" +
+        dialoghi.Messaggio("IMPORTATE " + std::to_string(esito.recordScritti) + " ESTRAZIONI.\n" +
                                      std::to_string(esito.valoriIgnorati) +
                                      " righe oltre la prima estrazione dell'archivio non sono state importate.",
                                  "ATTENZIONE !!!", IconaMessaggio::Informazione);
