@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "common/cp1252.h"
 #include "common/scrittura_sicura.h"
 
 namespace numerello {
@@ -64,43 +65,21 @@ FileLetto LeggiFileDaImportare(const std::filesystem::path& file) {
     return r;
 }
 
-DannoImportazione EsaminaArchivio(std::string_view contenuto) {
-    DannoImportazione d;
-    d.tipo = DiagnosiArchivio(contenuto);
-    const size_t interi = contenuto.size() / kLunghezzaRecord;
-    if (d.tipo == DannoArchivio::Coda) {
-        d.record = static_cast<long>(interi);
-        d.byte = interi * kLunghezzaRecord + 1;
-        d.eccesso = contenuto.size() - interi * kLunghezzaRecord;
-    } else if (d.tipo == DannoArchivio::Disallineato) {
-        for (size_t r = 0; r < interi && d.record == 0; ++r) {
-            for (int k = 0; k < 8; ++k) {
-                const size_t i = r * kLunghezzaRecord + kLunghezzaData + 2 * static_cast<size_t>(k);
-                if (!CampoInRiga(contenuto[i], contenuto[i + 1])) {
-                    d.record = static_cast<long>(r + 1);
-                    d.byte = r * kLunghezzaRecord + 1;
-                    break;
-                }
-            }
-        }
-    }
-    return d;
-}
-
-std::string MessaggioDanno(const DannoImportazione& d) {
-    switch (d.tipo) {
+std::string MessaggioDannoRigaDiComando(const EsameArchivio& esame) {
+    switch (esame.danno) {
         case DannoArchivio::Nessuno: return {};
         case DannoArchivio::Coda:
-            return "l'archivio dati/estraz09.txt e' danneggiato: dopo l'estrazione " + std::to_string(d.record) +
-                   " restano " + std::to_string(d.eccesso) + " caratteri che non formano un'estrazione (dal byte " +
-                   std::to_string(d.byte) + ").\nLa riga di comando non ripara l'archivio: il programma Numerello "
+            return "l'archivio dati/estraz09.txt e' danneggiato: dopo l'estrazione " + std::to_string(esame.totale) +
+                   (esame.precedente.empty() ? std::string() : " (" + Cp1252InUtf8(esame.precedente) + ")") +
+                   " restano " + std::to_string(esame.coda.size()) + " caratteri che non formano un'estrazione: \"" +
+                   MostraByte(esame.coda) + "\" (dal carattere " +
+                   std::to_string(esame.totale * static_cast<long>(kLunghezzaRecord) + 1) +
+                   ").\nLa riga di comando non ripara l'archivio: il programma Numerello "
                    "(pagina ESTRAZIONI, SALVA o IMPORTA) offre di togliere quel resto.";
-        case DannoArchivio::Disallineato:
-            return "l'archivio dati/estraz09.txt e' danneggiato: l'estrazione " + std::to_string(d.record) +
-                   " (dal byte " + std::to_string(d.byte) +
-                   ") e' fuori posto, qualche carattere e' stato aggiunto o tolto in mezzo al file.\n"
-                   "La riga di comando non ripara l'archivio: il programma Numerello (pagina ESTRAZIONI, SALVA "
-                   "o IMPORTA) spiega come ripararlo.";
+        case DannoArchivio::Guasto:
+            return MessaggioGuasto(esame) +
+                   "\nLa riga di comando non ripara l'archivio: il programma Numerello (pagina ESTRAZIONI, SALVA "
+                   "o IMPORTA) dice dove e' il guasto.";
     }
     return {};
 }

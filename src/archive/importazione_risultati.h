@@ -21,16 +21,9 @@ struct FileLetto {
 };
 FileLetto LeggiFileDaImportare(const std::filesystem::path& file);
 
-// Where an archive whose length is not a multiple of 25 is damaged.
-struct DannoImportazione {
-    DannoArchivio tipo = DannoArchivio::Nessuno;
-    long record = 0;         // Coda: the last whole record; Disallineato: the first record out of line
-    std::uintmax_t byte = 0; // the first damaged byte, from 1
-    size_t eccesso = 0;      // Coda: bytes after the last whole record
-};
-DannoImportazione EsaminaArchivio(std::string_view contenuto);
-// For the command line, which never cuts or repairs: where the damage is, and that the program offers the repair.
-std::string MessaggioDanno(const DannoImportazione& danno);
+// For the command line, which never cuts or repairs: where the damage of an archive that is not sound
+// is (EsaminaArchivio), and that the program offers the repair.
+std::string MessaggioDannoRigaDiComando(const EsameArchivio& esame);
 
 std::filesystem::path PercorsoCopiaPrecedente(const std::filesystem::path& cartellaProgramma);
 

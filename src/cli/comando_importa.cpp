@@ -81,8 +81,8 @@ int ComandoImporta(int argc, char** argv) {
         if (aperto != EsitoArchivio::Ok) return Fallisce(MessaggioArchivio(aperto));
         letto = archivio.Contenuto();
     }
-    const DannoImportazione danno = EsaminaArchivio(letto);
-    if (danno.tipo != DannoArchivio::Nessuno) return Fallisce(MessaggioDanno(danno));
+    const EsameArchivio esame = EsaminaArchivio(letto);
+    if (!esame.Sano()) return Fallisce(MessaggioDannoRigaDiComando(esame));
 
     PianoImportazione piano = PianificaImportazione(letto, LeggiFileRisultati(*file.byte));
     if (a.sostituisci)

@@ -139,7 +139,7 @@ TEST_F(Importa, ArgomentiSbagliatiFileIllegibileEArchivioDanneggiato) {
     // A tail shorter than a record, and a record out of line: refused, said where, never cut.
     for (const auto& [danneggiato, dove] :
          std::vector<std::pair<std::string, std::string>>{{kArchivio + "\r\n", "dopo l'estrazione 2"},
-                                                          {kArchivio.substr(0, 30) + "x" + kArchivio.substr(30), "l'estrazione 2 (dal byte 26)"}}) {
+                                                          {kArchivio.substr(0, 30) + "x" + kArchivio.substr(30), "L'estrazione n. 2 (dal carattere 26"}}) {
         c.Scrivi(c.Archivio(), danneggiato);
         const Esito e = Esegui("importa " + file + archivio);
         EXPECT_EQ(e.codice, 1);

@@ -166,20 +166,21 @@ TEST(ImportazioneScrittura, OgniFallimentoLasciaLArchivioComEra) {
 
 TEST(ImportazioneScrittura, IlDannoDellArchivioSiTrovaESiDiceDove) {
     const std::string archivio = Byte(kArchivio);
-    EXPECT_EQ(EsaminaArchivio(archivio).tipo, DannoArchivio::Nessuno);
-    const DannoImportazione coda = EsaminaArchivio(archivio + "\r\n");
-    EXPECT_EQ(coda.tipo, DannoArchivio::Coda);
-    EXPECT_EQ(coda.record, 4);
-    EXPECT_EQ(coda.eccesso, 2u);
-    EXPECT_EQ(coda.byte, 101u);
-    EXPECT_NE(MessaggioDanno(coda).find("dopo l'estrazione 4"), std::string::npos);
+    EXPECT_TRUE(EsaminaArchivio(archivio).Sano());
+    const EsameArchivio coda = EsaminaArchivio(archivio + "\r\n");
+    EXPECT_EQ(coda.danno, DannoArchivio::Coda);
+    const std::string messaggioCoda = MessaggioDannoRigaDiComando(coda);
+    EXPECT_NE(messaggioCoda.find("dopo l'estrazione 4"), std::string::npos) << messaggioCoda;
+    EXPECT_NE(messaggioCoda.find("(dal carattere 101)"), std::string::npos) << messaggioCoda;
+    EXPECT_NE(messaggioCoda.find("offre di togliere"), std::string::npos) << messaggioCoda;
     std::string spostato = archivio;
     spostato.insert(60, "x");  // inside record 3
-    const DannoImportazione dentro = EsaminaArchivio(spostato);
-    EXPECT_EQ(dentro.tipo, DannoArchivio::Disallineato);
+    const EsameArchivio dentro = EsaminaArchivio(spostato);
+    EXPECT_EQ(dentro.danno, DannoArchivio::Guasto);
     EXPECT_EQ(dentro.record, 3);
-    EXPECT_EQ(dentro.byte, 51u);
-    EXPECT_NE(MessaggioDanno(dentro).find("l'estrazione 3 (dal byte 51)"), std::string::npos);
+    const std::string messaggioDentro = MessaggioDannoRigaDiComando(dentro);
+    EXPECT_NE(messaggioDentro.find("L'estrazione n. 3 (dal carattere 51"), std::string::npos) << messaggioDentro;
+    EXPECT_NE(messaggioDentro.find("La riga di comando non ripara"), std::string::npos) << messaggioDentro;
 }
 
 TEST(ImportazioneScrittura, UnFileTroppoGrandeNonSiLegge) {
