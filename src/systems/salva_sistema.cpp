@@ -77,14 +77,6 @@ int ApplicaCaricamento(StatoProgramma& stato, const SistemaCorrenteDati& caricat
     return p;
 }
 
-void CopiaColonneInSistema(SistemaCorrenteDati& sistema, long colonne,
-                           const std::function<std::string(long, int)>& cella) {
-    sistema.dimensione = 6;
-    sistema.numeri.clear();
-    for (long r = 1; r <= colonne; ++r)
-        for (int c = 1; c <= 6; ++c) sistema.numeri.push_back(static_cast<int>(LeggiNumero(cella(r, c))));
-}
-
 std::optional<std::string> PrendiEstrazioneScelta(StatoProgramma& stato, long r) {
     ArchivioEstrazioni archivio(stato.cartellaProgramma);
     if (archivio.Apri() != EsitoArchivio::Ok || r < 1 || r > archivio.Totale()) return std::nullopt;

@@ -3,7 +3,6 @@
 // developed system, the run test that offers the library, the system to write, and what a loaded
 // file puts back into the program-wide state.
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,11 +42,6 @@ SistemaCorrenteDati SistemaDaSalvare(const StatoProgramma& stato, long n, const 
 // also become NumeriSistema and its columns the column store, so that SALVA writes it again.
 // Returns how many numbers NumeriSistema now holds (0 when it was left alone).
 int ApplicaCaricamento(StatoProgramma& stato, const SistemaCorrenteDati& caricato);
-
-// CONTROLLO: the current system becomes the first `colonne` rows of the grid, six numbers each
-// read leniently from the cell texts (cella(r, c) for row r from 1 and grid column c 1..6).
-void CopiaColonneInSistema(SistemaCorrenteDati& sistema, long colonne,
-                           const std::function<std::string(long, int)>& cella);
 
 // The draw picker: record r of the archive becomes the current draw, its six numbers ascending.
 // Nothing happens for a record outside 1..the archive's count. Returns the date for the label.
