@@ -178,9 +178,9 @@ Colonna RuoloIntestazione(std::string_view nome) {
         if (Lettera(c) || Cifra(c)) n += c;
     }
     if (n.rfind("data", 0) == 0 || n.rfind("date", 0) == 0) return {Ruolo::Data, 0};
-    if (n == "jolly" || n == "numerojolly" || n == "jollynumber" || n == "nj") return {Ruolo::Jolly, 0};
-    if (n == "superstar" || n == "star" || n == "numerosuperstar" || n == "superstarnumber" || n == "ss")
-        return {Ruolo::SuperStar, 0};
+    // "jolly_venezia", "superstar_nazionale": the wheel a number comes from may follow the name.
+    if (n.rfind("jolly", 0) == 0 || n == "numerojolly" || n == "nj") return {Ruolo::Jolly, 0};
+    if (n.rfind("superstar", 0) == 0 || n == "star" || n == "numerosuperstar" || n == "ss") return {Ruolo::SuperStar, 0};
     // n1, numero1, number 1, 1° ("1" once the sign is gone), 1o, ball1, estratto1.
     for (const char* prefisso : {"numero", "number", "num", "ball", "estratto", "n", ""}) {
         const std::string p = prefisso;
