@@ -50,6 +50,26 @@ int Mese(std::string_view parola) {
     return 0;
 }
 
+// Results pages often write the weekday before the date: "sabato 12 dicembre 2026", "sab, 12/12/2026".
+constexpr std::array<const char*, 19> kGiorniSettimana = {
+    "luned\xC3\xAC", "lunedi", "marted\xC3\xAC", "martedi", "mercoled\xC3\xAC", "mercoledi", "gioved\xC3\xAC",
+    "giovedi", "venerd\xC3\xAC", "venerdi", "sabato", "domenica", "lun", "mar", "mer", "gio", "ven", "sab", "dom"};
+
+bool GiornoSettimana(std::string_view parola) {
+    std::string p = Minuscolo(parola);
+    while (!p.empty() && (p.back() == '.' || p.back() == ',')) p.pop_back();
+    return std::any_of(kGiorniSettimana.begin(), kGiorniSettimana.end(), [&](const char* g) { return p == g; });
+}
+
+// The date without a weekday in front of it.
+std::string_view SenzaGiornoSettimana(std::string_view t) {
+    const size_t fine = t.find_first_of(" ,");
+    if (fine == std::string_view::npos || !GiornoSettimana(t.substr(0, fine))) return t;
+    size_t i = fine;
+    while (i < t.size() && (t[i] == ' ' || t[i] == ',')) ++i;
+    return t.substr(i);
+}
+
 int GiorniDelMese(int anno, int mese) {
     static constexpr int giorni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
@@ -161,6 +181,10 @@ void UnisciDateSpaziate(std::vector<std::string>& campi) {
         if (giorno && anno && Mese(campi[i + 1]) > 0) {
             campi[i] = g + " " + campi[i + 1] + " " + a;
             campi.erase(campi.begin() + static_cast<long>(i) + 1, campi.begin() + static_cast<long>(i) + 3);
+            if (i > 0 && GiornoSettimana(campi[i - 1])) {
+                campi[i - 1] += " " + campi[i];
+                campi.erase(campi.begin() + static_cast<long>(i));
+            }
         }
     }
 }
@@ -178,9 +202,9 @@ Colonna RuoloIntestazione(std::string_view nome) {
         if (Lettera(c) || Cifra(c)) n += c;
     }
     if (n.rfind("data", 0) == 0 || n.rfind("date", 0) == 0) return {Ruolo::Data, 0};
-    if (n == "jolly" || n == "numerojolly" || n == "jollynumber" || n == "nj") return {Ruolo::Jolly, 0};
-    if (n == "superstar" || n == "star" || n == "numerosuperstar" || n == "superstarnumber" || n == "ss")
-        return {Ruolo::SuperStar, 0};
+    // "jolly_venezia", "superstar_nazionale": the wheel a number comes from may follow the name.
+    if (n.rfind("jolly", 0) == 0 || n == "numerojolly" || n == "nj") return {Ruolo::Jolly, 0};
+    if (n.rfind("superstar", 0) == 0 || n == "star" || n == "numerosuperstar" || n == "ss") return {Ruolo::SuperStar, 0};
     // n1, numero1, number 1, 1° ("1" once the sign is gone), 1o, ball1, estratto1.
     for (const char* prefisso : {"numero", "number", "num", "ball", "estratto", "n", ""}) {
         const std::string p = prefisso;
@@ -307,7 +331,7 @@ std::string TestoDataArchivio(const DataEstrazione& d) {
 }
 
 std::optional<DataEstrazione> LeggiData(std::string_view testo) {
-    testo = Rifila(testo);
+    testo = SenzaGiornoSettimana(Rifila(testo));
     std::vector<Pezzo> pezzi;
     std::vector<char> separatori;  // the separator before each piece after the first ('\0' none)
     size_t i = 0;

@@ -28,8 +28,8 @@ std::vector<Formato> Formati() {
          "148;12/12/2026;05;09;22;31;60;88;01;05;1.234.567,89\r\n147;10/12/2026;03;14;27;45;66;81;12;40;99,5\r\n"},
         {"tabulazioni, solo CR, senza intestazione, date col trattino",
          "12-12-2026\t5\t9\t22\t31\t60\t88\t1\t5\r10-12-2026\t3\t14\t27\t45\t66\t81\t12\t40\r"},
-        {"spazi, mesi per esteso e abbreviati, piu' recente prima",
-         "  12 dicembre 2026   5  9 22 31 60 88  1  5\n10 DIC 2026  3 14 27 45 66 81 12 40\n"},
+        {"spazi, mesi per esteso e abbreviati, giorno della settimana, piu' recente prima",
+         "  sabato 12 dicembre 2026   5  9 22 31 60 88  1  5\n10 DIC 2026  3 14 27 45 66 81 12 40\n"},
         {"BOM UTF-8, nomi inglesi in un altro ordine e maiuscoli",
          "\xEF\xBB\xBFJOLLY,Number3,NUMBER1,Date,number2,number4,n5,N6,Star\n"
          "12,27,3,2026-12-10,14,45,66,81,40\n1,22,5,2026-12-12,9,31,60,88,5\n"},
@@ -62,13 +62,15 @@ TEST(FileRisultati, OgniFormatoAccettatoLeggeLeStesseEstrazioni) {
 TEST(FileRisultati, LeDateNelleFormeAmmesseEQuelleRifiutate) {
     const DataEstrazione d{2026, 12, 12};
     for (const char* testo : {"2026-12-12", "12/12/2026", "12-12-2026", "12.12.2026", "12DIC2026", "12dic2026",
-                              "12 dicembre 2026", "12 Dicembre 2026", "12 dic 2026", "12 dic. 2026", "2026/12/12"}) {
+                              "12 dicembre 2026", "12 Dicembre 2026", "12 dic 2026", "12 dic. 2026", "2026/12/12",
+                              "sabato 12 dicembre 2026", "Sab, 12/12/2026", "sab. 12DIC2026", "Sabato 12 Dic 2026"}) {
         EXPECT_EQ(LeggiData(testo), d) << testo;
     }
     EXPECT_EQ(LeggiData("3/1/1998"), (DataEstrazione{1998, 1, 3}));
     EXPECT_EQ(LeggiData("29/02/2024"), (DataEstrazione{2024, 2, 29}));
     for (const char* testo : {"", "2026-13-01", "31/04/2026", "29/02/2026", "12/12/26", "12 12 2026", "12/12-2026",
-                              "12XYZ2026", "2026-12-12x", "12 dicembre", "20261212", "12-12-2026 21:00", "<td>12/12/2026"}) {
+                              "12XYZ2026", "2026-12-12x", "sabato", "sabato 12", "festa 12/12/2026", "12 dicembre",
+                              "20261212", "12-12-2026 21:00", "<td>12/12/2026"}) {
         EXPECT_FALSE(LeggiData(testo)) << testo;
     }
     EXPECT_EQ(TestoDataArchivio({2026, 8, 3}), "03AGO2026");

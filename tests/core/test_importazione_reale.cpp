@@ -59,6 +59,21 @@ TEST(ImportazioneReale, IlFileRealeSiLeggeTuttoEInteroDaUnArchivioVuoto) {
     }
 }
 
+TEST(ImportazioneReale, ConIlFileInOrdineDelleRuotePrimaTornaTuttoByteperByte) {
+    // The draws up to June 2009 in drawing order (columns bari..roma, jolly_venezia,
+    // superstar_nazionale), then the whole results file: the shipped archive from its first byte.
+    const DatiReali& d = Reali();
+    if (d.csv.estrazioni.empty()) GTEST_SKIP() << "tools/dati/draws.csv is missing";
+    const LetturaRisultati ruote =
+        LeggiFileRisultati(LeggiFile(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "tools/dati/draws_wheel_order_1997-2009.csv"));
+    EXPECT_EQ(ruote.rifiutateTotali, 0);
+    const std::string prima = ApplicaPiano("", PianificaImportazione("", ruote));
+    const PianoImportazione resto = PianificaImportazione(prima, d.csv);
+    EXPECT_EQ(resto.giaPresenti, static_cast<long>(ruote.estrazioni.size()));
+    EXPECT_TRUE(resto.conflitti.empty());
+    EXPECT_TRUE(ApplicaPiano(prima, resto) == d.archivio);
+}
+
 TEST(ImportazioneReale, TagliatoDopoOgniEstrazioneDal2010TornaByteperByte) {
     const DatiReali& d = Reali();
     if (d.csv.estrazioni.empty()) GTEST_SKIP() << "tools/dati/draws.csv is missing";
