@@ -52,10 +52,12 @@ LetturaValori LeggiValoriTab(std::string_view byte) {
             l.riga = riga + 1;
             return l;
         }
-        size_t fine = byte.find('\n', inizio);
-        const size_t dopo = fine == std::string_view::npos ? byte.size() : fine + 1;
+        // A line ends at CR LF, LF or a lone CR.
+        size_t fine = byte.find_first_of("\r\n", inizio);
         if (fine == std::string_view::npos) fine = byte.size();
-        if (fine > inizio && byte[fine - 1] == '\r') --fine;
+        size_t dopo = fine + 1;
+        if (fine < byte.size() && byte[fine] == '\r' && dopo < byte.size() && byte[dopo] == '\n') ++dopo;
+        dopo = std::min(dopo, byte.size());
         const auto testo = TestoRiga(byte.substr(inizio, fine - inizio));
         if (!testo) {
             l.esito = EsitoValori::Malformato;

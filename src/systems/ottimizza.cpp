@@ -944,10 +944,21 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     const Tempo mio = partenza();
     Ricerca ricerca(v, t, m, richiesta.seme);
     const long long possibili = Combinazioni(v, kDimensione);
-    if (possibili <= 250000)
-        ricerca.AvidoCompleto([&] { return continua(mio, richiesta.secondi, true); });
-    // The start too keeps to the time limit: a start not finished in time is no system at all.
-    if (ricerca.Costo() > 0) ricerca.Avido([&] { return continua(mio, richiesta.secondi, true); });
+    // The start may use the margin of the time limit (a tenth plus most of a second, the rest is
+    // the check's); a start not finished by then, or stopped by the player, is no system at all.
+    const double fineAvvio = richiesta.secondi * 1.1 + 0.6;
+    // After the player's stop the start has a moment to finish (a small one is done by then).
+    std::optional<Orologio::time_point> fermatoIl;
+    const auto continuaAvvio = [&] {
+        continua(mio, fineAvvio, true);  // progress, the player's stop; past the limit no search follows
+        if (annullato) {
+            if (!fermatoIl) fermatoIl = Orologio::now();
+            if (std::chrono::duration<double>(Orologio::now() - *fermatoIl).count() >= 0.4) return false;
+        }
+        return trascorsi(mio) < fineAvvio;
+    };
+    if (possibili <= 250000) ricerca.AvidoCompleto(continuaAvvio);
+    if (ricerca.Costo() > 0) ricerca.Avido(continuaAvvio);
     if (ricerca.Costo() == 0) proponi(ricerca.Blocchi());
     esito.iniziale = dimensione == LONG_MAX ? 0 : static_cast<long>(dimensione);
 
@@ -1047,7 +1058,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         esito.tabella = CalcolaGaranzia(esito.colonne, [&](double quota) {
             if (trascorsi(mio) >= scadenza) return !(verificaFermata = true);
             if (giaFermato) {
-                if (std::chrono::duration<double>(Orologio::now() - inizioVerifica).count() >= 0.8)
+                if (std::chrono::duration<double>(Orologio::now() - inizioVerifica).count() >= 0.5)
                     verificaFermata = true;
                 return !verificaFermata;
             }

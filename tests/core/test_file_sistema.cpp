@@ -287,6 +287,25 @@ TEST(FileSistema, SalvataggioInLibreria) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(libreria), {}), 3);  // index, lock, the first matrix
 }
 
+// The layout file reads with any line end: CR LF, LF, a lone CR.
+TEST(FileSistema, ValoriTabConOgniFineRiga) {
+    const std::string crlf = ComponiValoriTab(ValoriPredefiniti()).byte;
+    for (const char* fine : {"\n", "\r"}) {
+        std::string altro;
+        for (size_t i = 0; i < crlf.size(); ++i) {
+            if (crlf.compare(i, 2, "\r\n") == 0) {
+                altro += fine;
+                ++i;
+            } else {
+                altro += crlf[i];
+            }
+        }
+        const LetturaValori l = LeggiValoriTab(altro);
+        EXPECT_EQ(l.esito, EsitoValori::Ok) << fine;
+        EXPECT_EQ(l.testi, ValoriPredefiniti());
+    }
+}
+
 // Messages name files with the separator of this system, never a backslash.
 TEST(FileSistema, MessaggiSenzaBarraRovesciata) {
     for (EsitoValori e : {EsitoValori::Mancante, EsitoValori::NonLeggibile, EsitoValori::Malformato, EsitoValori::NonScrivibile}) {

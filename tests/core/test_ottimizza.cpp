@@ -126,8 +126,10 @@ TEST(Ottimizza, RichiesteImpossibiliELimiti) {
 // never reported as verified, and a start the time limit cuts short is no system at all.
 TEST(Ottimizza, VerificaFermataNonEVerificata) {
     int chiamate = 0;
-    const RisultatoOttimizza fermata = Ottimizza(
-        Richiesta(16, 4, 4, 0.3), {}, [&](double) { return ++chiamate < 1; });
+    // Processor time: a machine busy with other work does not cut the start short.
+    RichiestaOttimizza breve = Richiesta(16, 4, 4, 1);
+    breve.tempoProcessore = true;
+    const RisultatoOttimizza fermata = Ottimizza(breve, {}, [&](double) { return ++chiamate < 1; });
     EXPECT_GE(chiamate, 1);
     EXPECT_FALSE(fermata.colonne.empty());
     EXPECT_TRUE(fermata.verificaInterrotta);
