@@ -76,7 +76,10 @@ TEST(Ottimizza, LaPartenzaAvidaEQuellaPubblicata) {
 TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
     // 4 se 4 on 16 numbers cannot reach its bound in a fraction of a second: the greedy start
     // or better comes back, still a true guarantee.
-    const RisultatoOttimizza breve = Ottimizza(Richiesta(16, 4, 4, 0.3));
+    // Processor time: a machine busy with other work does not cut the start short.
+    RichiestaOttimizza richiestaBreve = Richiesta(16, 4, 4, 0.3);
+    richiestaBreve.tempoProcessore = true;
+    const RisultatoOttimizza breve = Ottimizza(richiestaBreve);
     EXPECT_FALSE(breve.annullato);
     EXPECT_LE(static_cast<long>(breve.colonne.size()), breve.iniziale);
     EXPECT_GE(static_cast<long>(breve.colonne.size()), breve.limiteInferiore);
