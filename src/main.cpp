@@ -5,6 +5,7 @@
 
 #include "common/suoni.h"
 #include "common/ui/lettore_qt.h"
+#include "app/ui/italiano.h"
 #include "app/ui/sestine.h"
 #include "common/contesto.h"
 #include "common/ui/dialoghi_qt.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Numerello"));
+    numerello::ImpostaItaliano(app);
 
     using namespace numerello;
     StatoProgramma stato(QCoreApplication::applicationDirPath().toStdString());
