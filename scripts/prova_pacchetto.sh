@@ -9,7 +9,7 @@ build="$radice/build-pacchetto"
 
 deb="$("$radice/scripts/pacchetto.sh" "$build" | tail -n 1)"
 echo "pacchetto: $deb"
-lintian --fail-on error --suppress-tags-from-file "$radice/pacchetto/lintian-ammessi" "$deb"
+lintian --fail-on error "$deb"
 
 prova="$(mktemp -d)"
 trap 'rm -rf "$prova"' EXIT

@@ -43,7 +43,7 @@ std::string PreparaCartellaProgramma(const fs::path& condivisa, const fs::path& 
         fs::create_directories(cartella / sotto, ec);
         if (!fs::is_directory(cartella / sotto, ec)) segna(cartella / sotto);
     }
-    if (!errori.empty()) return "NON RIESCO A CREARE LA CARTELLA DEL PROGRAMMA:" + errori;
+    if (!errori.empty()) return std::string("NON RIESCO A CREARE LA CARTELLA DEL PROGRAMMA:").append(errori);
 
     for (const auto& voce : fs::directory_iterator(condivisa, ec)) {
         const fs::path& origine = voce.path();
@@ -62,7 +62,10 @@ std::string PreparaCartellaProgramma(const fs::path& condivisa, const fs::path& 
         std::ofstream crea(note, std::ios::binary);
         if (!crea) segna(note);
     }
-    if (!errori.empty()) return "NON RIESCO A PREPARARE LA CARTELLA DEL PROGRAMMA " + cartella.string() + ":" + errori;
+    if (!errori.empty()) {
+        std::string messaggio = "NON RIESCO A PREPARARE LA CARTELLA DEL PROGRAMMA ";
+        return messaggio.append(cartella.string()).append(":").append(errori);
+    }
     return {};
 }
 
