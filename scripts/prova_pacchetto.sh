@@ -19,11 +19,13 @@ echo "ok numerello-sistemi --help"
 
 casa="$prova/casa"
 mkdir -p "$casa"
+# A headless machine has no sound card: GStreamer's OpenAL sink would wait on JACK there, so it
+# is left out of GStreamer's choice (a setting of GStreamer's, not of the program).
 # shellcheck disable=SC2016
-HOME="$casa" XDG_RUNTIME_DIR="$prova" xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+HOME="$casa" XDG_RUNTIME_DIR="$prova" GST_PLUGIN_FEATURE_RANK=openalsink:NONE xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   "$1/usr/bin/numerello" >"$2/numerello.log" 2>&1 &
   pid=$!
-  for _ in $(seq 1 120); do
+  for _ in $(seq 1 180); do
     if xwininfo -root -tree 2>/dev/null | grep -q "\"Numerello v"; then
       kill "$pid"; wait "$pid" 2>/dev/null || true; exit 0
     fi
