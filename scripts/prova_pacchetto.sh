@@ -27,6 +27,11 @@ HOME="$casa" XDG_RUNTIME_DIR="$prova" GST_PLUGIN_FEATURE_RANK=openalsink:NONE xv
   pid=$!
   for _ in $(seq 1 180); do
     if xwininfo -root -tree 2>/dev/null | grep -q "\"Numerello v"; then
+      # A second start hands its file to the open program and ends at once.
+      if ! timeout 30 "$1/usr/bin/numerello" "$HOME/Numerello/sistena/10N03506.SIS" >>"$2/numerello.log" 2>&1; then
+        echo "il secondo avvio non ha passato il file al programma aperto" >&2; kill "$pid"; exit 1
+      fi
+      kill -0 "$pid" || { echo "il programma aperto si e'\'' chiuso" >&2; exit 1; }
       kill "$pid"; wait "$pid" 2>/dev/null || true; exit 0
     fi
     kill -0 "$pid" 2>/dev/null || break
