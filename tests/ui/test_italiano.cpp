@@ -4,6 +4,8 @@
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
 
@@ -41,6 +43,15 @@ private slots:
         QDialogButtonBox scatola(QDialogButtonBox::Open | QDialogButtonBox::Save | QDialogButtonBox::Close);
         QCOMPARE(scatola.button(QDialogButtonBox::Open)->text().remove(QLatin1Char('&')), QStringLiteral("Apri"));
         QCOMPARE(scatola.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')), QStringLiteral("Chiudi"));
+
+        // The print preview's own commands.
+        QPrinter stampante;
+        QPrintPreviewDialog anteprima(&stampante);
+        QStringList comandi;
+        for (QAction* azione : anteprima.findChildren<QAction*>()) comandi << azione->text().remove(QLatin1Char('&'));
+        QVERIFY(comandi.contains(QStringLiteral("Stampa")));
+        for (const char* inglese : {"Print", "Page setup", "Next page", "Previous page", "Zoom in", "Landscape"})
+            QVERIFY2(!comandi.contains(QLatin1String(inglese)), inglese);
     }
 };
 

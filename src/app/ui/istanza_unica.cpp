@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QLocalSocket>
 #include <QThread>
+#include <QTimer>
 
 namespace numerello {
 
@@ -73,7 +74,8 @@ void IstanzaUnica::NuovaConnessione() {
             }
             const QString file = QString::fromUtf8(presa->readLine(kLunghezzaMassima)).trimmed();
             presa->disconnectFromServer();
-            emit fileRicevuto(file);
+            // Handed on after this read is over: opening the file runs a modal window.
+            QTimer::singleShot(0, this, [this, file] { emit fileRicevuto(file); });
         });
     }
 }
