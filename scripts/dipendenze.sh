@@ -4,13 +4,14 @@ set -euo pipefail
 
 pacchetti=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
-  xvfb xauth
+  xvfb xauth x11-utils
   fonts-dejavu-core fonts-liberation2
   espeak-ng sox
   poppler-utils
+  dpkg-dev lintian
   clang libclang-rt-14-dev
 )
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Lays out the program folder: binary, data folders, media and manual.
+# Lays out the program folder: the program and its command line, data folders, media and manual.
 # Files the user owns (archive, library, slip layout, the notes file Note.txt) are copied or created
 # only when they are not there yet.
 set -euo pipefail
@@ -9,6 +9,9 @@ destinazione="$2"
 mkdir -p "$destinazione/dati" "$destinazione/sistena"
 
 install -m 755 "$binario" "$destinazione/numerello"
+# The command line, when it was built next to the program.
+riga_comando="$(dirname "$binario")/numerello-sistemi"
+[ -f "$riga_comando" ] && install -m 755 "$riga_comando" "$destinazione/numerello-sistemi"
 
 # Media and manual belong to the program: always refreshed.
 for f in "$radice"/assets/suoni/* "$radice"/assets/Manuale.txt; do

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds Numerello, lays out the program folder in ~/Numerello and starts it.
+# Builds Numerello and numerello-sistemi, lays out the program folder in ~/Numerello and starts it.
 # User data already in the folder (archive, library index and matrices, slip layout, the notes in
 # Note.txt) is never overwritten.
 set -euo pipefail
@@ -11,7 +11,7 @@ generatore=()
 command -v ninja >/dev/null 2>&1 && generatore=(-G Ninja)
 [ -f "$build/CMakeCache.txt" ] && generatore=()
 cmake -S "$radice" -B "$build" "${generatore[@]}" -DCMAKE_BUILD_TYPE=Release -DNUMERELLO_TESTS=OFF >/dev/null
-cmake --build "$build" --target numerello -j "$(nproc)"
+cmake --build "$build" --target numerello numerello-sistemi -j "$(nproc)"
 
 destinazione="${NUMERELLO_HOME:-$HOME/Numerello}"
 "$radice/scripts/installa.sh" "$build/numerello" "$destinazione"

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all.
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all, then
+# checks the Debian package and the README's examples.
 set -euo pipefail
 radice="$(cd "$(dirname "$0")/.." && pwd)"
 "$radice/scripts/dipendenze.sh"
@@ -16,3 +17,6 @@ cd "$build"
 ctest --output-on-failure -j "$(nproc)"
 # A short run of each file-reader fuzzer (clang, libFuzzer, ASan + UBSan), a few seconds each.
 "$radice/fuzz/esegui.sh" 3
+# The installed program: the package built, judged by lintian, unpacked and started; then the
+# README's command examples on a laid-out program folder.
+"$radice/scripts/prova_pacchetto.sh"

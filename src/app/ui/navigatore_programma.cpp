@@ -1,8 +1,10 @@
 #include "app/ui/navigatore_programma.h"
 
+#include <QListWidget>
 #include <QWidget>
 #include <utility>
 
+#include "app/file_da_aprire.h"
 #include "app/ui/setup.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
@@ -25,7 +27,65 @@ void MostraModale(Contesto& contesto, Navigatore& navigatore, QWidget* genitore,
     finestra.exec();
 }
 
+// The dialogs of Sistemi opened on a given file: the first file asked for (by CARICA) is that
+// file; every other question goes to the program's own dialogs.
+class DialoghiConFile : public Dialoghi {
+public:
+    DialoghiConFile(Dialoghi& dialoghi, std::filesystem::path file) : dialoghi_(dialoghi), file_(std::move(file)) {}
+
+    bool ChiediSiNo(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override {
+        return dialoghi_.ChiediSiNo(testo, titolo, icona);
+    }
+    void Messaggio(const std::string& testo, const std::string& titolo, IconaMessaggio icona) override {
+        dialoghi_.Messaggio(testo, titolo, icona);
+    }
+    std::optional<std::string> InputBox(const std::string& domanda, const std::string& titolo, const std::string& predefinito,
+                                        std::optional<PosizioneTwips> posizione) override {
+        return dialoghi_.InputBox(domanda, titolo, predefinito, posizione);
+    }
+    std::optional<std::filesystem::path> ApriFile(const std::string& titolo, const std::string& filtro,
+                                                  const std::filesystem::path& cartella) override {
+        if (!file_.empty()) return std::exchange(file_, {});
+        return dialoghi_.ApriFile(titolo, filtro, cartella);
+    }
+    std::optional<std::filesystem::path> SalvaFile(const std::string& titolo, const std::string& filtro,
+                                                   const std::filesystem::path& proposto) override {
+        return dialoghi_.SalvaFile(titolo, filtro, proposto);
+    }
+
+private:
+    Dialoghi& dialoghi_;
+    std::filesystem::path file_;
+};
+
 }  // namespace
+
+void NavigatoreProgramma::ApriFileDato(QWidget* genitore, const std::filesystem::path& file) {
+    const FileDaAprire esame = EsaminaFileDaAprire(file);
+    switch (esame.tipo) {
+        case TipoFileDaAprire::Illeggibile:
+            contesto_.dialoghi.Messaggio(esame.messaggio, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+            return;
+        case TipoFileDaAprire::Sistema: {
+            DialoghiConFile dialoghi(contesto_.dialoghi, file);
+            Contesto contesto{contesto_.stato, dialoghi, contesto_.stampante, contesto_.suoni};
+            Sistemi finestra(contesto, *this, genitore);
+            CentraSulloSchermo(&finestra);
+            finestra.Carica();
+            finestra.exec();
+            return;
+        }
+        case TipoFileDaAprire::Matrice: {
+            Archivio finestra(contesto_, *this, genitore);
+            // The quantities 1..90 are the rows of the window's first list.
+            if (auto* quantita = finestra.findChild<QListWidget*>(QStringLiteral("List1")))
+                quantita->setCurrentRow(esame.quantita - 1);
+            CentraSulloSchermo(&finestra);
+            finestra.exec();
+            return;
+        }
+    }
+}
 
 void NavigatoreProgramma::ApriSistemi(QWidget* genitore) { MostraModale<Sistemi>(contesto_, *this, genitore); }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The program's own navigator: the one place that knows every window of the systems half and
 // opens it modally, centred, over the window that asked.
+#include <filesystem>
+
 #include "common/contesto.h"
 #include "common/ui/navigatore.h"
 
@@ -17,6 +19,11 @@ public:
     void ApriSchedine(QWidget* genitore, ColonneGriglia colonne) override;
     void ApriVerifica(QWidget* genitore) override;
     void ApriStorico(QWidget* genitore) override;
+
+    // A file given on the command line or handed over by a second start: a developed system opens
+    // in Sistemi loaded as CARICA loads it, a library matrix opens the library on its quantity; a
+    // file that does not read gives its message and nothing opens.
+    void ApriFileDato(QWidget* genitore, const std::filesystem::path& file);
 
 private:
     Contesto& contesto_;

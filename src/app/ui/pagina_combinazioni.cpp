@@ -9,7 +9,8 @@
 namespace numerello {
 
 namespace {
-QString Conteggio(long long n) { return n == 0 ? QString() : QLocale().toString(n); }
+// Grouped the Italian way whatever the system's locale.
+QString Conteggio(long long n) { return n == 0 ? QString() : QLocale(QLocale::Italian, QLocale::Italy).toString(n); }
 }  // namespace
 
 PaginaCombinazioni::PaginaCombinazioni(AmbienteFinestra& ambiente, QWidget* parent)
