@@ -95,8 +95,8 @@ std::string RigaControllo(const ColonnaVincente& colonna) {
     char numero[32];
     std::snprintf(numero, sizeof numero, "%06ld    ", colonna.colonna);
     std::string riga = numero;
-    for (int n : colonna.trovati) riga += Cifre(n) + " ";
-    if (colonna.jolly) riga += Cifre(colonna.numeroJolly) + " Jolly ";
+    for (int n : colonna.trovati) riga += DueCifre(n) + " ";
+    if (colonna.jolly) riga += DueCifre(colonna.numeroJolly) + " Jolly ";
     return riga;
 }
 

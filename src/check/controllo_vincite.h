@@ -73,7 +73,8 @@ void Conta(ConteggiVincite& conteggi, int categoria, long quante = 1);
 // Checks the columns of the system against the draw.
 EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const NumeriEstrazione& estrazione);
 
-// The list line of a winning column: "000003    10 20 30 40 50 60 Jolly ".
+// The list line of a winning column, its numbers in two digits as the draws are shown:
+// "000003    05 20 30 40 50 60 Jolly ".
 std::string RigaControllo(const ColonnaVincente& colonna);
 
 // The one-page summary: the draw's date (windows-1252 bytes as stored), the column size and count

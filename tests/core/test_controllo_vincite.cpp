@@ -43,13 +43,15 @@ TEST(ControlloVincite, OgniColonnaNellaSuaClasseConLaSuaRiga) {
     const Caso casi[] = {
         // The Jolly after the fifth match, and before it: both are five plus the Jolly.
         {{10, 20, 30, 40, 50, 60}, kEstrazione, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 60 Jolly "},
-        {{5, 10, 20, 30, 40, 50}, jollyCinque, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 5 Jolly "},
+        {{5, 10, 20, 30, 40, 50}, jollyCinque, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 05 Jolly "},
         {{10, 60, 20, 30, 40, 50}, kEstrazione, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 60 Jolly "},
         // Five without the Jolly; the matched numbers in the column's order.
         {{50, 10, 40, 30, 20, 61}, kEstrazione, {.cinque = 1}, "000001    50 10 40 30 20 "},
         {{1, 2, 10, 20, 30, 40}, kEstrazione, {.quattro = 1}, "000001    10 20 30 40 "},
         {{1, 2, 3, 10, 77, 60}, kEstrazione, {}, ""},
         {{1, 2, 60, 10, 77, 30}, kEstrazione, {.tre = 1}, "000001    10 77 30 "},
+        // One-digit numbers in two digits, as the draws beside them.
+        {{1, 2, 3, 4, 70, 80}, D({1, 2, 3, 4, 8, 7, 60, 5}), {.quattro = 1}, "000001    01 02 03 04 "},
         {{77, 50, 40, 30, 20, 10}, kEstrazione, {.sei = 1}, "000001    77 50 40 30 20 10 "},
         // Seven numbers holding the six and the Jolly: a six, no Jolly.
         {{60, 10, 20, 30, 40, 50, 77}, kEstrazione, {.sei = 1}, "000001    10 20 30 40 50 77 "},

@@ -117,6 +117,7 @@ void TestControllo::storicoSuTuttoLArchivio() {
     QCOMPARE(n, 4257L);
     QCOMPARE(s.Dal()->value(), static_cast<int>(n));
     QCOMPARE(s.Al()->value(), 1);
+    QCOMPARE(Figlio<QLabel>(s, QStringLiteral("Label1"))->text(), QStringLiteral("3 COLONNE DA 6 NUMERI"));
 
     // It opens with the whole archive already checked, as the core checks it.
     const RisultatoStorico atteso = StoricoArchivio(a.Cartella(), a.stato.SistemaCorrente, {n, 1}).risultato;
@@ -129,7 +130,7 @@ void TestControllo::storicoSuTuttoLArchivio() {
     QCOMPARE(s.Tabella()->Testo(1, 6), QStringLiteral("1"));
     QVERIFY(s.Maggiori()->count() >= 1);
     QCOMPARE(s.Maggiori()->item(0)->text(),
-             QStringLiteral("28AGO2026  04 08 27 62 70 79 J60   000001    4 8 27 62 70 60 Jolly "));
+             QStringLiteral("28AGO2026  04 08 27 62 70 79 J60   000001    04 08 27 62 70 60 Jolly "));
 
     Premi(s, "CommandButton1");
     QCOMPARE(a.stampante.documenti.size(), size_t{1});
