@@ -100,6 +100,25 @@ std::string RigaControllo(const ColonnaVincente& colonna) {
     return riga;
 }
 
+std::string NumeriControllati(const NumeriEstrazione& estrazione) {
+    const NumeriEstrazione n = OrdinaSestina(estrazione);
+    std::string testo;
+    for (int p = 1; p <= 6; ++p) {
+        if (n[p] < 1 || n[p] > 90) return "NUMERI MANCANTI";
+        testo += (p > 1 ? " " : "") + DueCifre(n[p]);
+    }
+    if (n[7] >= 1 && n[7] <= 90) testo += "  JOLLY " + DueCifre(n[7]);
+    return testo;
+}
+
+std::string EsitoControllato(const SistemaCorrenteDati& sistema, const EsitoControllo& esito) {
+    const long colonne = ColonneControllo(sistema).Quante();
+    const long vincenti = static_cast<long>(esito.colonne.size());
+    std::string testo = "CONTROLLATE " + std::to_string(colonne) + (colonne == 1 ? " COLONNA: " : " COLONNE: ");
+    if (vincenti == 0) return testo + "NESSUNA VINCENTE";
+    return testo + std::to_string(vincenti) + (vincenti == 1 ? " VINCENTE" : " VINCENTI");
+}
+
 DocumentoStampa StampaControllo(std::string_view dataEstrazione, int dimensione, long colonne,
                                 const std::array<std::string, 5>& conteggi) {
     const std::string chiusura = "|__________________________________________________|";

@@ -77,6 +77,14 @@ EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const Numeri
 // "000003    05 20 30 40 50 60 Jolly ".
 std::string RigaControllo(const ColonnaVincente& colonna);
 
+// The checked draw's numbers for the window and the printout: the six in ascending order, then the
+// Jolly, "03 10 20 30 40 77  JOLLY 60"; "NUMERI MANCANTI" when no draw has been read (a zero or a
+// number outside 1..90 among the six).
+std::string NumeriControllati(const NumeriEstrazione& estrazione);
+
+// The line above the list after a check: how many columns were checked and how many won.
+std::string EsitoControllato(const SistemaCorrenteDati& sistema, const EsitoControllo& esito);
+
 // The one-page summary: the draw's date (windows-1252 bytes as stored), the column size and count
 // of the system, and the five counts as the window's labels show them.
 DocumentoStampa StampaControllo(std::string_view dataEstrazione, int dimensione, long colonne,

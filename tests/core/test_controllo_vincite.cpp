@@ -103,6 +103,18 @@ TEST(ControlloVincite, SistemaVuotoOCortoNonContaNulla) {
     EXPECT_EQ(ControllaVincite(corto, kEstrazione).conteggi, ConteggiVincite{});
 }
 
+TEST(ControlloVincite, LEstrazioneEDEsitoInParole) {
+    // The six in ascending order, two digits each, then the Jolly; no draw read yet says so.
+    EXPECT_EQ(NumeriControllati(D({40, 3, 77, 10, 50, 20, 60, 8})), "03 10 20 40 50 77  JOLLY 60");
+    EXPECT_EQ(NumeriControllati(D({})), "NUMERI MANCANTI");
+    EXPECT_EQ(NumeriControllati(D({1, 2, 3, 4, 5, 91, 7})), "NUMERI MANCANTI");
+
+    const auto sistema = Sistema(6, {{10, 20, 30, 1, 2, 3}, {1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(EsitoControllato(sistema, ControllaVincite(sistema, kEstrazione)), "CONTROLLATE 2 COLONNE: 1 VINCENTE");
+    const auto una = Sistema(6, {{1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(EsitoControllato(una, ControllaVincite(una, kEstrazione)), "CONTROLLATE 1 COLONNA: NESSUNA VINCENTE");
+}
+
 TEST(StampaControllo, LeDiciottoRighe) {
     const auto righe = StampaControllo("03DIC1997", 6, 1716, {"12", "3", "0", "1", "0"}).Righe();
     const std::vector<std::string> attese = {
