@@ -107,7 +107,7 @@ std::string NumeriControllati(const NumeriEstrazione& estrazione) {
         if (n[p] < 1 || n[p] > 90) return "NUMERI MANCANTI";
         testo += (p > 1 ? " " : "") + DueCifre(n[p]);
     }
-    if (n[7] >= 1 && n[7] <= 90) testo += "  JOLLY " + DueCifre(n[7]);
+    if (n[7] >= 1 && n[7] <= 90) testo += "  J" + DueCifre(n[7]);
     return testo;
 }
 

@@ -78,7 +78,7 @@ EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const Numeri
 std::string RigaControllo(const ColonnaVincente& colonna);
 
 // The checked draw's numbers for the window and the printout: the six in ascending order, then the
-// Jolly, "03 10 20 30 40 77  JOLLY 60"; "NUMERI MANCANTI" when no draw has been read (a zero or a
+// Jolly, "03 10 20 30 40 77  J60"; "NUMERI MANCANTI" when no draw has been read (a zero or a
 // number outside 1..90 among the six).
 std::string NumeriControllati(const NumeriEstrazione& estrazione);
 

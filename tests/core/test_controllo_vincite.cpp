@@ -105,7 +105,7 @@ TEST(ControlloVincite, SistemaVuotoOCortoNonContaNulla) {
 
 TEST(ControlloVincite, LEstrazioneEDEsitoInParole) {
     // The six in ascending order, two digits each, then the Jolly; no draw read yet says so.
-    EXPECT_EQ(NumeriControllati(D({40, 3, 77, 10, 50, 20, 60, 8})), "03 10 20 40 50 77  JOLLY 60");
+    EXPECT_EQ(NumeriControllati(D({40, 3, 77, 10, 50, 20, 60, 8})), "03 10 20 40 50 77  J60");
     EXPECT_EQ(NumeriControllati(D({})), "NUMERI MANCANTI");
     EXPECT_EQ(NumeriControllati(D({1, 2, 3, 4, 5, 91, 7})), "NUMERI MANCANTI");
 

@@ -70,7 +70,7 @@ void TestControllo::controlloContaElencaAzzeraEStampa() {
     QCOMPARE(c.windowTitle(), QStringLiteral("Numerello"));
     QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
     // The draw being checked is named with its numbers; the outcome line waits for a check.
-    QCOMPARE(c.EstrazioneControllata()->text(), QStringLiteral("ESTRAZIONE DEL 03DIC1997:  10 20 30 40 50 77  JOLLY 60"));
+    QCOMPARE(c.EstrazioneControllata()->text(), QStringLiteral("ESTRAZIONE DEL 03DIC1997:  10 20 30 40 50 77  J60"));
     const QString primaDelControllo = c.Esito()->text();
     QVERIFY(primaDelControllo.startsWith(QStringLiteral("PREMI CONTROLLO")));
 
@@ -146,6 +146,10 @@ void TestControllo::controlloImpaginato() {
     a.stato.EstrazioneCorrente.ImpostaNumeri({0, 10, 20, 30, 40, 50, 77, 60, 8});
     Sistema(a.stato, 6, {10, 20, 30, 1, 2, 3});
     Premi(c, "CommandButton2");
+    // The longest draw line is read whole.
+    QLabel* estrazione = c.EstrazioneControllata();
+    estrazione->setText(QStringLiteral("ESTRAZIONE DEL 28AGO2026:  04 08 27 62 70 79  J60"));
+    QVERIFY(QFontMetrics(estrazione->font()).horizontalAdvance(estrazione->text()) <= estrazione->width());
     QListWidget* lista = c.Lista();
     const QRect riga = lista->visualItemRect(lista->item(0));
     const int inizioNumeri = lista->viewport()->mapTo(&c, riga.topLeft()).x() +
