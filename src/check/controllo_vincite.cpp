@@ -119,15 +119,15 @@ std::string EsitoControllato(const SistemaCorrenteDati& sistema, const EsitoCont
     return testo + std::to_string(vincenti) + (vincenti == 1 ? " VINCENTE" : " VINCENTI");
 }
 
-DocumentoStampa StampaControllo(std::string_view dataEstrazione, int dimensione, long colonne,
-                                const std::array<std::string, 5>& conteggi) {
+DocumentoStampa StampaControllo(std::string_view dataEstrazione, const NumeriEstrazione& numeri, int dimensione,
+                                long colonne, const std::array<std::string, 5>& conteggi) {
     const std::string chiusura = "|__________________________________________________|";
     DocumentoStampa doc("Controllo vincite");
     doc.Riga(std::string(51, '_'));
     doc.Riga("| STAMPA CONTROLLO VINCITE ");
     doc.Riga(chiusura);
     doc.Riga("|                                                  |");
-    doc.Riga("|  DATA :  " + Cp1252InUtf8(dataEstrazione));
+    doc.Riga("|  DATA :  " + Cp1252InUtf8(dataEstrazione) + "   NUMERI :  " + NumeriControllati(numeri));
     doc.Riga("|  Numeri per bolletta : " + NumeroStampato(dimensione));
     doc.Riga("|  Quantita' bollette  : " + NumeroStampato(colonne));
     doc.Riga(chiusura);

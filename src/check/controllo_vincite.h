@@ -85,9 +85,9 @@ std::string NumeriControllati(const NumeriEstrazione& estrazione);
 // The line above the list after a check: how many columns were checked and how many won.
 std::string EsitoControllato(const SistemaCorrenteDati& sistema, const EsitoControllo& esito);
 
-// The one-page summary: the draw's date (windows-1252 bytes as stored), the column size and count
-// of the system, and the five counts as the window's labels show them.
-DocumentoStampa StampaControllo(std::string_view dataEstrazione, int dimensione, long colonne,
-                                const std::array<std::string, 5>& conteggi);
+// The one-page summary: the draw's date (windows-1252 bytes as stored) with its numbers beside it,
+// the column size and count of the system, and the five counts as the window's labels show them.
+DocumentoStampa StampaControllo(std::string_view dataEstrazione, const NumeriEstrazione& numeri, int dimensione,
+                                long colonne, const std::array<std::string, 5>& conteggi);
 
 }  // namespace numerello

@@ -41,6 +41,9 @@ void CambiaStampa(StatoPresenti& presenti);
 // they are) and answers its date text; records outside the archive are not read.
 std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record);
 
+// A printed system (printing switched on) opens with a heading: its sizes, the numbers it plays
+// and the draw chosen for the win check, date and numbers.
+
 // "SISTEMA": the chosen matrix played with Q typed numbers. Without a chosen matrix, or with a
 // missing or damaged file, the user is told and nothing changes. A cancelled number ends the
 // command with the list empty and the numbers typed so far shown; the current system stays as

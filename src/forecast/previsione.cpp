@@ -24,8 +24,11 @@ std::string TestoPrevisione(const std::vector<int>& numeri) {
     return t;
 }
 
+const char* const kIntestazioneUscite = "DIST. DATA       USCITI";
+
 std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi) {
-    std::string riga = TestoNumero(k) + " " + TestoData(estrazione) + " ";
+    std::string riga = std::to_string(k);
+    riga = std::string(riga.size() < 5 ? 5 - riga.size() : 0, ' ') + riga + " " + TestoData(estrazione) + " ";
     for (int n : presi) {
         if (n < 10) riga += ' ';
         riga += TestoNumero(n);
@@ -91,7 +94,11 @@ DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const
     d.Riga();
     d.Riga("  STAMPA PREVISIONE SISTEMA ENALOTTO");
     d.Riga(trattini);
-    d.Riga(" PREVISIONE DEL " + etichettaDal);
+    // The page's label reads "DAL: 03GEN2026": the title names the date alone.
+    std::string_view data = etichettaDal;
+    if (data.starts_with("DAL:")) data.remove_prefix(4);
+    while (!data.empty() && data.front() == ' ') data.remove_prefix(1);
+    d.Riga(" PREVISIONE DEL " + std::string(data) + ": I NUMERI USCITI PRIMA DI QUESTA ESTRAZIONE");
     d.Riga(" TOTALE NUMERI " + testoNumeri);
     d.Riga(trattini);
     d.Riga("NUMERI IN GIOCO :");
@@ -113,6 +120,7 @@ DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const
     d.Riga(riga);
     d.Riga(trattini);
     d.Riga(" USCITE :");
+    if (!uscite.empty()) d.Riga(kIntestazioneUscite);
     for (const std::string& u : uscite) d.Riga(u);
     d.Riga(trattini);
     return d;

@@ -40,7 +40,9 @@ Previsione CalcolaPrevisione(const ArchivioEstrazioni& archivio, long d, int n);
 
 // The forecast label: each number takes two blanks and its text, numbers below 10 two blanks more.
 std::string TestoPrevisione(const std::vector<int>& numeri);
-// A line of the hits list: the distance k from D, the date, then the numbers hit (three characters each).
+// A line of the hits list: the distance k from D (five characters, so that the dates stand in one
+// column past 9), the date, then the numbers hit (three characters each); and the list's heading.
+extern const char* const kIntestazioneUscite;
 std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi);
 
 // Puts a forecast where the other windows look for it: NumeriInGioco, ListaPrevisione (entry 0
@@ -51,8 +53,8 @@ void RegistraPrevisione(StatoProgramma& stato, long d, const Previsione& previsi
 // What the player is told when the collection reached record 1 without N numbers.
 std::string MessaggioPrevisioneIncompleta(const Previsione& previsione, const std::string& dataD);
 
-// The forecast printout, from what the page shows: "DAL: " and the date, the count as typed, the
-// forecast's flags and the hits list.
+// The forecast printout, from what the page shows: "DAL: " and the date (the title names the date
+// alone), the count as typed, the forecast's flags and the hits list under its heading.
 DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const std::string& etichettaDal,
                                  const std::string& testoNumeri, const std::vector<std::string>& uscite);
 

@@ -116,13 +116,13 @@ TEST(ControlloVincite, LEstrazioneEDEsitoInParole) {
 }
 
 TEST(StampaControllo, LeDiciottoRighe) {
-    const auto righe = StampaControllo("03DIC1997", 6, 1716, {"12", "3", "0", "1", "0"}).Righe();
+    const auto righe = StampaControllo("03DIC1997", D({40, 3, 77, 10, 50, 20, 60, 8}), 6, 1716, {"12", "3", "0", "1", "0"}).Righe();
     const std::vector<std::string> attese = {
         "___________________________________________________",
         "| STAMPA CONTROLLO VINCITE ",
         "|__________________________________________________|",
         "|                                                  |",
-        "|  DATA :  03DIC1997",
+        "|  DATA :  03DIC1997   NUMERI :  03 10 20 40 50 77  J60",
         "|  Numeri per bolletta :  6 ",
         "|  Quantita' bollette  :  1716 ",
         "|__________________________________________________|",
@@ -141,6 +141,6 @@ TEST(StampaControllo, LeDiciottoRighe) {
     EXPECT_EQ(attese[0].size(), 51u);
     EXPECT_EQ(attese[2].size(), 52u);
     // A date typed with an accented letter is stored as windows-1252 and printed as UTF-8.
-    EXPECT_EQ(StampaControllo("01GI\xD9" "2000", 6, 1, {"0", "0", "0", "0", "0"}).Righe()[4],
-              "|  DATA :  01GI\xC3\x99" "2000");
+    EXPECT_EQ(StampaControllo("01GI\xD9" "2000", D({}), 6, 1, {"0", "0", "0", "0", "0"}).Righe()[4],
+              "|  DATA :  01GI\xC3\x99" "2000   NUMERI :  NUMERI MANCANTI");
 }

@@ -77,7 +77,7 @@ void TestControllo::controlloContaElencaAzzeraEStampa() {
     // Printing before a check prints zeros with the draw and the system's sizes.
     Premi(c, "CommandButton1");
     QCOMPARE(a.stampante.documenti.size(), size_t{1});
-    QCOMPARE(a.stampante.documenti[0].Righe(), StampaControllo("03DIC1997", 6, 5, {"0", "0", "0", "0", "0"}).Righe());
+    QCOMPARE(a.stampante.documenti[0].Righe(), StampaControllo("03DIC1997", a.stato.EstrazioneCorrente.Numeri(), 6, 5, {"0", "0", "0", "0", "0"}).Righe());
 
     Premi(c, "CommandButton2");
     QCOMPARE(Conteggi(c), (QStringList{"1", "0", "0", "2", "0"}));
@@ -92,7 +92,7 @@ void TestControllo::controlloContaElencaAzzeraEStampa() {
 
     Premi(c, "CommandButton1");
     QCOMPARE(a.stampante.documenti.back().Righe(),
-             StampaControllo("03DIC1997", 6, 5, {"1", "0", "0", "2", "0"}).Righe());
+             StampaControllo("03DIC1997", a.stato.EstrazioneCorrente.Numeri(), 6, 5, {"1", "0", "0", "2", "0"}).Righe());
 
     Premi(c, "CommandButton3");
     QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));

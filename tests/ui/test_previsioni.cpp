@@ -77,7 +77,11 @@ void TestPrevisioni::previsioneSullArchivioReale() {
     Figlio<QPushButton>(pagina, "CommandButton9")->click();
     QCOMPARE(a.stampante.documenti.size(), size_t{1});
     const auto righe = a.stampante.documenti[0].Righe();
-    QCOMPARE(Q(righe[4]), QStringLiteral(" PREVISIONE DEL ") + Figlio<QLabel>(pagina, "Label55")->text());
+    // The title names the draw's date as a sentence, without the label's "DAL:".
+    const QString dal = Figlio<QLabel>(pagina, "Label55")->text();
+    QVERIFY(dal.startsWith(QStringLiteral("DAL: ")));
+    QCOMPARE(Q(righe[4]), QStringLiteral(" PREVISIONE DEL ") + dal.mid(5) +
+                              QStringLiteral(": I NUMERI USCITI PRIMA DI QUESTA ESTRAZIONE"));
     QCOMPARE(righe[5], std::string(" TOTALE NUMERI 25"));
     QCOMPARE(righe[righe.size() - 2], attesa.uscite.back());
 

@@ -116,7 +116,7 @@ void Controllo::Stampa() {
     std::array<std::string, 5> testi;
     for (size_t i = 0; i < 5; ++i) testi[i] = S(conteggi_[i]->text());
     contesto_.stampante.Stampa(
-        StampaControllo(s.EstrazioneCorrente.data, s.SistemaCorrente.dimensione, s.SistemaCorrente.colonne, testi));
+        StampaControllo(s.EstrazioneCorrente.data, s.EstrazioneCorrente.Numeri(), s.SistemaCorrente.dimensione, s.SistemaCorrente.colonne, testi));
 }
 
 void Controllo::Azzera() {
