@@ -1,6 +1,8 @@
 #include "forecast/previsione.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "common/testo_numeri.h"
 
@@ -22,6 +24,19 @@ std::string TestoPrevisione(const std::vector<int>& numeri) {
         t += "  " + TestoNumero(n);
     }
     return t;
+}
+
+std::string TestoPrevisioneInRighe(const std::vector<int>& numeri, size_t perRiga) {
+    std::string t;
+    for (size_t i = 0; i < numeri.size(); ++i) {
+        if (i > 0 && perRiga > 0 && i % perRiga == 0) t += '\n';
+        t += "  " + DueCaratteri(numeri[i]);
+    }
+    return t;
+}
+
+std::string NessunSistemaPrevisione(long long quantita) {
+    return "NESSUN SISTEMA DI " + std::to_string(quantita) + " NUMERI IN LIBRERIA";
 }
 
 const char* const kIntestazioneUscite = "DIST. DATA       USCITI";

@@ -40,6 +40,11 @@ Previsione CalcolaPrevisione(const ArchivioEstrazioni& archivio, long d, int n);
 
 // The forecast label: each number takes two blanks and its text, numbers below 10 two blanks more.
 std::string TestoPrevisione(const std::vector<int>& numeri);
+// The same numbers in rows of perRiga, one row a line, each in four characters ("   5", "  12"), so
+// that in a fixed-pitch face they stand in columns.
+std::string TestoPrevisioneInRighe(const std::vector<int>& numeri, size_t perRiga);
+// The line that stands in the library list when it holds no system for the quantity asked.
+std::string NessunSistemaPrevisione(long long quantita);
 // A line of the hits list: the distance k from D (five characters, so that the dates stand in one
 // column past 9), the date, then the numbers hit (three characters each); and the list's heading.
 extern const char* const kIntestazioneUscite;

@@ -94,6 +94,12 @@ TEST(Previsione, QuantitaDaLeggere) {
     }
 }
 
+TEST(Previsione, NumeriInRigheEColonne) {
+    EXPECT_EQ(TestoPrevisioneInRighe({3, 17, 45, 60, 71}, 2), "   3  17\n  45  60\n  71");
+    EXPECT_EQ(TestoPrevisioneInRighe({}, 9), "");
+    EXPECT_EQ(NessunSistemaPrevisione(25), "NESSUN SISTEMA DI 25 NUMERI IN LIBRERIA");
+}
+
 TEST(Previsione, StampaNoveNumeriPerRiga) {
     std::array<int, 91> flag{};
     for (int n : {1, 5, 9, 10, 12, 20, 23, 30, 34, 40, 41, 45, 50, 60, 66, 70, 77, 80, 88, 90}) flag[n] = 1;
