@@ -123,7 +123,9 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
 
     std::vector<int> numeri(static_cast<size_t>(m->quantita) + 1, 0);
     for (long p = 1; p <= m->quantita;) {
-        const std::optional<std::string> risposta = dialoghi.InputBox("", "IMMETTI I NUMERI ", "", PosizioneTwips{20, 20});
+        const std::optional<std::string> risposta =
+            dialoghi.InputBox("NUMERO " + std::to_string(p) + " DI " + std::to_string(m->quantita), "IMMETTI I NUMERI ",
+                              "", PosizioneTwips{20, 20});
         if (!risposta || risposta->empty()) return EsitoPresenti::Annullato;
         const long long n = LeggiNumero(*risposta);
         if (n < 1 || n > 90) {
@@ -132,6 +134,7 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
         }
         schermo.numeri += *risposta + " - ";
         numeri[static_cast<size_t>(p++)] = static_cast<int>(n);
+        if (aggiorna) aggiorna();
     }
     stato.NumeriDaGiocare = numeri;
     stato.SistemaCorrente = SistemaDaMatrice(*m, *NumeriDellaMatrice(*m, numeri));

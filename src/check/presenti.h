@@ -50,7 +50,8 @@ std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record);
 // it was. Numbers outside 1..90 are asked again.
 enum class EsitoPresenti { Caricato, Annullato, Rifiutato };
 // aggiorna, when given, is called once the screen says how many numbers to type, before the first
-// is asked, so that the window can show it.
+// is asked, and again after every number taken, so that the window shows each as it is typed.
+// Each box asks "NUMERO p DI Q".
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
                                      Stampante& stampante, const std::function<void()>& aggiorna = {});
 

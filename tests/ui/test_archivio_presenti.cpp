@@ -198,6 +198,38 @@ private slots:
         QCOMPARE(LeggiMatrice(libreria, "06N00106.SIS").matrice.commenti[1], std::string("ANCORA"));
     }
 
+    void presentiMostraINumeriMentreSiScrivono() {
+        // While each number is asked, the window already shows every number typed before it, and
+        // the box says which number it asks.
+        struct Guardano : DialoghiScriptati {
+            std::function<void()> guarda;
+            std::optional<std::string> InputBox(const std::string& domanda, const std::string& titolo,
+                                                const std::string& predefinito,
+                                                std::optional<PosizioneTwips> posizione) override {
+                if (guarda) guarda();
+                return DialoghiScriptati::InputBox(domanda, titolo, predefinito, posizione);
+            }
+        };
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(20);
+        a.stato.TotaleEstrazioni = 20;
+        ScriviFile(CartellaLibreria(a.Cartella()) / "10N00306.SIS", Matrice(10, 3, 6, kPosizioni10N00306));
+        a.stato.MatriceScelta = "10N00306.SIS";
+        Guardano dialoghi;
+        Contesto contesto{a.stato, dialoghi, a.stampante, a.suoni};
+        NavigatoreProva nav(a.stato);
+        Presenti w(contesto, nav);
+        auto* numeri = Figlio<QLabel>(w, QStringLiteral("Label1"));
+        QStringList visti;
+        dialoghi.guarda = [&] { visti << numeri->text(); };
+        Risposte(dialoghi, {"5", "9", "9", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        QCOMPARE(visti, (QStringList{" NUMERI DEL SISTEMA\n\n", " NUMERI DEL SISTEMA\n\n5 - ",
+                                     " NUMERI DEL SISTEMA\n\n5 - 9 - ", " NUMERI DEL SISTEMA\n\n5 - 9 - 9 - "}));
+        QCOMPARE(dialoghi.domande[3].testo, std::string("NUMERO 4 DI 10"));
+        QCOMPARE(dialoghi.domande[3].titolo, std::string("IMMETTI I NUMERI "));
+    }
+
     void presentiSceltaEstrazioneESistema() {
         AmbienteProva a;
         a.ScriviArchivioSintetico(1200);

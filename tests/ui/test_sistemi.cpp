@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QInputDialog>
 #include <QProgressDialog>
 #include <QtTest>
 #include <fstream>
 
 #include "archive/archivio_estrazioni.h"
 #include "common/twips.h"
+#include "common/ui/dialoghi_qt.h"
 #include "supporto/ambiente_prova.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
@@ -65,6 +67,16 @@ struct Banco {
     }
 };
 
+// Scripted answers that first let the test look at the window, as the player sees it while a box asks.
+struct DialoghiCheGuardano : DialoghiScriptati {
+    std::function<void()> guarda;
+    std::optional<std::string> InputBox(const std::string& domanda, const std::string& titolo,
+                                        const std::string& predefinito, std::optional<PosizioneTwips> posizione) override {
+        if (guarda) guarda();
+        return DialoghiScriptati::InputBox(domanda, titolo, predefinito, posizione);
+    }
+};
+
 QRect Twips(int x, int y, int l, int a) {
     return QRect(TwipsInPixel(x), TwipsInPixel(y), TwipsInPixel(l), TwipsInPixel(a));
 }
@@ -76,6 +88,8 @@ class TestSistemi : public QObject {
 private slots:
     void AperturaControlliAlLoroPosto();
     void NumeriEntranoInNumeriSistema();
+    void NumeriMostratiMentreSiScrivono();
+    void LaDomandaStaNelRiquadro();
     void ConsegnaDellaPrevisione();
     void SceltaDellaGaranziaEDellaRiduzione();
     void SviluppoRiempieGrigliaEStore();
@@ -172,11 +186,53 @@ void TestSistemi::NumeriEntranoInNumeriSistema() {
     QCOMPARE(b.Label1()->text(), QStringLiteral(" NUMERI    :   5   17   23   "));
     QCOMPARE(b.amb.stato.NumeriSistema[3], 23);
     QCOMPARE(b.amb.dialoghi.domande.front().titolo, std::string("INSERISCI IL  1' NUMERO ! "));
+    QCOMPARE(b.amb.dialoghi.domande[1].testo, std::string("NUMERO 2 DI 10"));
     QCOMPARE(b.amb.click.eventi.size(), size_t{1});
     // An empty count asks nothing.
     b.Box(QStringLiteral("TextBox1"))->clear();
     b.Trova<QPushButton>(QStringLiteral("CommandButton1"))->click();
     QCOMPARE(b.amb.dialoghi.Conta("input"), size_t{4});
+}
+
+void TestSistemi::NumeriMostratiMentreSiScrivono() {
+    // While each number is asked, the label already shows every number typed before it.
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(30);
+    DialoghiCheGuardano dialoghi;
+    Contesto contesto{amb.stato, dialoghi, amb.stampante, amb.suoni};
+    Sistemi finestra(contesto, amb.navigatore);
+    auto* etichetta = finestra.findChild<QLabel*>(QStringLiteral("Label1"));
+    QStringList visti;
+    dialoghi.guarda = [&] { visti << etichetta->text(); };
+    dialoghi.risposteInput = {"5", "5", "x", "23"};
+    finestra.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("3"));
+    finestra.Numeri();
+    QCOMPARE(visti, (QStringList{" NUMERI    :   ", " NUMERI    :   5   ", " NUMERI    :   5   5   "}));
+    // The repeated 5 was seen at once; the box named the number it asked for.
+    QCOMPARE(dialoghi.domande[2].testo, std::string("NUMERO 3 DI 3"));
+    QCOMPARE(etichetta->text(), QStringLiteral(" NUMERI    :   5   5   x   "));
+}
+
+void TestSistemi::LaDomandaStaNelRiquadro() {
+    // The real input box: its question is written inside it, and a box asked with a title alone
+    // shows the title there too.
+    DialoghiQt dialoghi;
+    QStringList testi, titoli;
+    const auto rispondi = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            testi << box->labelText();
+            titoli << box->windowTitle();
+            box->reject();
+        });
+    };
+    rispondi();
+    QVERIFY(!dialoghi.InputBox("NUMERO 7 DI 30", "INSERISCI IL  7' NUMERO ! ", "", std::nullopt));
+    rispondi();
+    QVERIFY(!dialoghi.InputBox("", "IMMETTI IL NUMERO ", "", std::nullopt));
+    QCOMPARE(testi, (QStringList{"NUMERO 7 DI 30", "IMMETTI IL NUMERO "}));
+    QCOMPARE(titoli, (QStringList{"INSERISCI IL  7' NUMERO ! ", "IMMETTI IL NUMERO "}));
 }
 
 void TestSistemi::ConsegnaDellaPrevisione() {

@@ -168,9 +168,12 @@ void Presenti::CambiaEstrazione(int record) {
 
 void Presenti::Sistema() {
     contesto_.suoni.Click();
-    // The heading says how many numbers to type while they are asked.
-    if (CaricaMatriceConNumeri(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante,
-                               [this] { Mostra(); }) != EsitoPresenti::Rifiutato)
+    // The heading says how many numbers to type while they are asked, and each number shows as
+    // soon as it is typed.
+    if (CaricaMatriceConNumeri(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante, [this] {
+            Mostra();
+            repaint();
+        }) != EsitoPresenti::Rifiutato)
         Mostra();
 }
 

@@ -292,7 +292,12 @@ void Sistemi::EstrazioneScelta(int valore) {
 void Sistemi::Numeri() {
     ctx_.suoni.Click();
     label1_->clear();
-    label1_->setText(Q(InserisciNumeriSistema(ctx_.dialoghi, Quantita(), ctx_.stato.NumeriSistema)));
+    // Each number shows in the label as soon as it is typed, so a slip or a repeat is seen at once.
+    label1_->setText(Q(InserisciNumeriSistema(ctx_.dialoghi, Quantita(), ctx_.stato.NumeriSistema,
+                                              [this](const std::string& etichetta) {
+                                                  label1_->setText(Q(etichetta));
+                                                  label1_->repaint();
+                                              })));
 }
 
 bool Sistemi::SistemaDellaGriglia() {
