@@ -95,20 +95,39 @@ std::string RigaControllo(const ColonnaVincente& colonna) {
     char numero[32];
     std::snprintf(numero, sizeof numero, "%06ld    ", colonna.colonna);
     std::string riga = numero;
-    for (int n : colonna.trovati) riga += Cifre(n) + " ";
-    if (colonna.jolly) riga += Cifre(colonna.numeroJolly) + " Jolly ";
+    for (int n : colonna.trovati) riga += DueCifre(n) + " ";
+    if (colonna.jolly) riga += DueCifre(colonna.numeroJolly) + " Jolly ";
     return riga;
 }
 
-DocumentoStampa StampaControllo(std::string_view dataEstrazione, int dimensione, long colonne,
-                                const std::array<std::string, 5>& conteggi) {
+std::string NumeriControllati(const NumeriEstrazione& estrazione) {
+    const NumeriEstrazione n = OrdinaSestina(estrazione);
+    std::string testo;
+    for (int p = 1; p <= 6; ++p) {
+        if (n[p] < 1 || n[p] > 90) return "NUMERI MANCANTI";
+        testo += (p > 1 ? " " : "") + DueCifre(n[p]);
+    }
+    if (n[7] >= 1 && n[7] <= 90) testo += "  J" + DueCifre(n[7]);
+    return testo;
+}
+
+std::string EsitoControllato(const SistemaCorrenteDati& sistema, const EsitoControllo& esito) {
+    const long colonne = ColonneControllo(sistema).Quante();
+    const long vincenti = static_cast<long>(esito.colonne.size());
+    std::string testo = "CONTROLLATE " + std::to_string(colonne) + (colonne == 1 ? " COLONNA: " : " COLONNE: ");
+    if (vincenti == 0) return testo + "NESSUNA VINCENTE";
+    return testo + std::to_string(vincenti) + (vincenti == 1 ? " VINCENTE" : " VINCENTI");
+}
+
+DocumentoStampa StampaControllo(std::string_view dataEstrazione, const NumeriEstrazione& numeri, int dimensione,
+                                long colonne, const std::array<std::string, 5>& conteggi) {
     const std::string chiusura = "|__________________________________________________|";
     DocumentoStampa doc("Controllo vincite");
     doc.Riga(std::string(51, '_'));
     doc.Riga("| STAMPA CONTROLLO VINCITE ");
     doc.Riga(chiusura);
     doc.Riga("|                                                  |");
-    doc.Riga("|  DATA :  " + Cp1252InUtf8(dataEstrazione));
+    doc.Riga("|  DATA :  " + Cp1252InUtf8(dataEstrazione) + "   NUMERI :  " + NumeriControllati(numeri));
     doc.Riga("|  Numeri per bolletta : " + NumeroStampato(dimensione));
     doc.Riga("|  Quantita' bollette  : " + NumeroStampato(colonne));
     doc.Riga(chiusura);

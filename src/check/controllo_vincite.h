@@ -73,12 +73,21 @@ void Conta(ConteggiVincite& conteggi, int categoria, long quante = 1);
 // Checks the columns of the system against the draw.
 EsitoControllo ControllaVincite(const SistemaCorrenteDati& sistema, const NumeriEstrazione& estrazione);
 
-// The list line of a winning column: "000003    10 20 30 40 50 60 Jolly ".
+// The list line of a winning column, its numbers in two digits as the draws are shown:
+// "000003    05 20 30 40 50 60 Jolly ".
 std::string RigaControllo(const ColonnaVincente& colonna);
 
-// The one-page summary: the draw's date (windows-1252 bytes as stored), the column size and count
-// of the system, and the five counts as the window's labels show them.
-DocumentoStampa StampaControllo(std::string_view dataEstrazione, int dimensione, long colonne,
-                                const std::array<std::string, 5>& conteggi);
+// The checked draw's numbers for the window and the printout: the six in ascending order, then the
+// Jolly, "03 10 20 30 40 77  J60"; "NUMERI MANCANTI" when no draw has been read (a zero or a
+// number outside 1..90 among the six).
+std::string NumeriControllati(const NumeriEstrazione& estrazione);
+
+// The line above the list after a check: how many columns were checked and how many won.
+std::string EsitoControllato(const SistemaCorrenteDati& sistema, const EsitoControllo& esito);
+
+// The one-page summary: the draw's date (windows-1252 bytes as stored) with its numbers beside it,
+// the column size and count of the system, and the five counts as the window's labels show them.
+DocumentoStampa StampaControllo(std::string_view dataEstrazione, const NumeriEstrazione& numeri, int dimensione,
+                                long colonne, const std::array<std::string, 5>& conteggi);
 
 }  // namespace numerello

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "archive/archivio_estrazioni.h"
+#include "check/controllo_vincite.h"
 #include "common/cp1252.h"
 #include "common/testo_numeri.h"
 #include "library/libreria_sistemi.h"
@@ -28,6 +29,34 @@ void AggiungiColonneECommenti(const SistemaCorrenteDati& s, std::vector<std::str
     }
     lista.emplace_back();
     for (int n = 1; n <= kCommentiMatrice; ++n) lista.push_back(s.commenti[static_cast<size_t>(n)]);
+}
+
+// The heading of a printed system: its sizes, the numbers it plays (in ascending order) and the
+// draw the window has chosen for the win check, with its numbers.
+void IntestazioneStampa(const StatoProgramma& stato, DocumentoStampa& documento) {
+    const SistemaCorrenteDati& s = stato.SistemaCorrente;
+    std::vector<int> numeri;
+    for (int n : s.numeri)
+        if (n >= 1 && n <= 90) numeri.push_back(n);
+    std::sort(numeri.begin(), numeri.end());
+    numeri.erase(std::unique(numeri.begin(), numeri.end()), numeri.end());
+    documento.Riga(" SISTEMA DI " + std::to_string(numeri.size()) + " NUMERI IN " + std::to_string(s.colonne) +
+                   (s.colonne == 1 ? " COLONNA DA " : " COLONNE DA ") + std::to_string(s.dimensione));
+    std::string riga = " NUMERI :";
+    for (size_t i = 0; i < numeri.size(); ++i) {
+        // Fifteen numbers a line, the lines after the first under the first number.
+        if (i > 0 && i % 15 == 0) {
+            documento.Riga(riga);
+            riga = "         ";
+        }
+        riga += " " + DueCifre(numeri[i]);
+    }
+    documento.Riga(riga);
+    const NumeriEstrazione estratti = stato.EstrazioneCorrente.Numeri();
+    if (!stato.EstrazioneCorrente.data.empty())
+        documento.Riga(" ESTRAZIONE DEL " + Cp1252InUtf8(stato.EstrazioneCorrente.data) + " :  " +
+                       NumeriControllati(estratti));
+    documento.Riga();
 }
 
 // The chosen matrix, or the reason it cannot be played (already told to the user).
@@ -94,7 +123,9 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
 
     std::vector<int> numeri(static_cast<size_t>(m->quantita) + 1, 0);
     for (long p = 1; p <= m->quantita;) {
-        const std::optional<std::string> risposta = dialoghi.InputBox("", "IMMETTI I NUMERI ", "", PosizioneTwips{20, 20});
+        const std::optional<std::string> risposta =
+            dialoghi.InputBox("NUMERO " + std::to_string(p) + " DI " + std::to_string(m->quantita), "IMMETTI I NUMERI ",
+                              "", PosizioneTwips{20, 20});
         if (!risposta || risposta->empty()) return EsitoPresenti::Annullato;
         const long long n = LeggiNumero(*risposta);
         if (n < 1 || n > 90) {
@@ -103,11 +134,13 @@ EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& prese
         }
         schermo.numeri += *risposta + " - ";
         numeri[static_cast<size_t>(p++)] = static_cast<int>(n);
+        if (aggiorna) aggiorna();
     }
     stato.NumeriDaGiocare = numeri;
     stato.SistemaCorrente = SistemaDaMatrice(*m, *NumeriDellaMatrice(*m, numeri));
 
     schermo.lista.emplace_back();
+    if (presenti.stampaAttiva) IntestazioneStampa(stato, documento);
     AggiungiColonneECommenti(stato.SistemaCorrente, schermo.lista, presenti.stampaAttiva ? &documento : nullptr, false);
     if (presenti.stampaAttiva) {
         stampante.Stampa(documento);
@@ -168,7 +201,10 @@ void MostraSistemaCaricato(StatoProgramma& stato, StatoPresenti& presenti, Siste
                            Stampante& stampante) {
     stato.SistemaCorrente = std::move(sistema);
     DocumentoStampa documento;
-    if (presenti.stampaAttiva) documento.Riga();
+    if (presenti.stampaAttiva) {
+        documento.Riga();
+        IntestazioneStampa(stato, documento);
+    }
     ElencaSistema(stato.SistemaCorrente, presenti, presenti.stampaAttiva ? &documento : nullptr);
     if (presenti.stampaAttiva) stampante.Stampa(documento);
 }

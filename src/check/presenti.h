@@ -41,13 +41,17 @@ void CambiaStampa(StatoPresenti& presenti);
 // they are) and answers its date text; records outside the archive are not read.
 std::optional<std::string> ScegliEstrazione(StatoProgramma& stato, long record);
 
+// A printed system (printing switched on) opens with a heading: its sizes, the numbers it plays
+// and the draw chosen for the win check, date and numbers.
+
 // "SISTEMA": the chosen matrix played with Q typed numbers. Without a chosen matrix, or with a
 // missing or damaged file, the user is told and nothing changes. A cancelled number ends the
 // command with the list empty and the numbers typed so far shown; the current system stays as
 // it was. Numbers outside 1..90 are asked again.
 enum class EsitoPresenti { Caricato, Annullato, Rifiutato };
 // aggiorna, when given, is called once the screen says how many numbers to type, before the first
-// is asked, so that the window can show it.
+// is asked, and again after every number taken, so that the window shows each as it is typed.
+// Each box asks "NUMERO p DI Q".
 EsitoPresenti CaricaMatriceConNumeri(StatoProgramma& stato, StatoPresenti& presenti, Dialoghi& dialoghi,
                                      Stampante& stampante, const std::function<void()>& aggiorna = {});
 

@@ -1,6 +1,8 @@
 #include "forecast/previsione.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "common/testo_numeri.h"
 
@@ -24,8 +26,24 @@ std::string TestoPrevisione(const std::vector<int>& numeri) {
     return t;
 }
 
+std::string TestoPrevisioneInRighe(const std::vector<int>& numeri, size_t perRiga) {
+    std::string t;
+    for (size_t i = 0; i < numeri.size(); ++i) {
+        if (i > 0 && perRiga > 0 && i % perRiga == 0) t += '\n';
+        t += "  " + DueCaratteri(numeri[i]);
+    }
+    return t;
+}
+
+std::string NessunSistemaPrevisione(long long quantita) {
+    return "NESSUN SISTEMA DI " + std::to_string(quantita) + " NUMERI IN LIBRERIA";
+}
+
+const char* const kIntestazioneUscite = "DIST. DATA       USCITI";
+
 std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi) {
-    std::string riga = TestoNumero(k) + " " + TestoData(estrazione) + " ";
+    std::string riga = std::to_string(k);
+    riga = std::string(riga.size() < 5 ? 5 - riga.size() : 0, ' ') + riga + " " + TestoData(estrazione) + " ";
     for (int n : presi) {
         if (n < 10) riga += ' ';
         riga += TestoNumero(n);
@@ -91,7 +109,11 @@ DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const
     d.Riga();
     d.Riga("  STAMPA PREVISIONE SISTEMA ENALOTTO");
     d.Riga(trattini);
-    d.Riga(" PREVISIONE DEL " + etichettaDal);
+    // The page's label reads "DAL: 03GEN2026": the title names the date alone.
+    std::string_view data = etichettaDal;
+    if (data.starts_with("DAL:")) data.remove_prefix(4);
+    while (!data.empty() && data.front() == ' ') data.remove_prefix(1);
+    d.Riga(" PREVISIONE DEL " + std::string(data) + ": I NUMERI USCITI PRIMA DI QUESTA ESTRAZIONE");
     d.Riga(" TOTALE NUMERI " + testoNumeri);
     d.Riga(trattini);
     d.Riga("NUMERI IN GIOCO :");
@@ -113,6 +135,7 @@ DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const
     d.Riga(riga);
     d.Riga(trattini);
     d.Riga(" USCITE :");
+    if (!uscite.empty()) d.Riga(kIntestazioneUscite);
     for (const std::string& u : uscite) d.Riga(u);
     d.Riga(trattini);
     return d;

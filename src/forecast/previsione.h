@@ -40,7 +40,14 @@ Previsione CalcolaPrevisione(const ArchivioEstrazioni& archivio, long d, int n);
 
 // The forecast label: each number takes two blanks and its text, numbers below 10 two blanks more.
 std::string TestoPrevisione(const std::vector<int>& numeri);
-// A line of the hits list: the distance k from D, the date, then the numbers hit (three characters each).
+// The same numbers in rows of perRiga, one row a line, each in four characters ("   5", "  12"), so
+// that in a fixed-pitch face they stand in columns.
+std::string TestoPrevisioneInRighe(const std::vector<int>& numeri, size_t perRiga);
+// The line that stands in the library list when it holds no system for the quantity asked.
+std::string NessunSistemaPrevisione(long long quantita);
+// A line of the hits list: the distance k from D (five characters, so that the dates stand in one
+// column past 9), the date, then the numbers hit (three characters each); and the list's heading.
+extern const char* const kIntestazioneUscite;
 std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi);
 
 // Puts a forecast where the other windows look for it: NumeriInGioco, ListaPrevisione (entry 0
@@ -51,8 +58,8 @@ void RegistraPrevisione(StatoProgramma& stato, long d, const Previsione& previsi
 // What the player is told when the collection reached record 1 without N numbers.
 std::string MessaggioPrevisioneIncompleta(const Previsione& previsione, const std::string& dataD);
 
-// The forecast printout, from what the page shows: "DAL: " and the date, the count as typed, the
-// forecast's flags and the hits list.
+// The forecast printout, from what the page shows: "DAL: " and the date (the title names the date
+// alone), the count as typed, the forecast's flags and the hits list under its heading.
 DocumentoStampa StampaPrevisione(const std::array<int, 91>& numeriInGioco, const std::string& etichettaDal,
                                  const std::string& testoNumeri, const std::vector<std::string>& uscite);
 

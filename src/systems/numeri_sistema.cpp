@@ -17,19 +17,25 @@ int ArrotondaNumero(double valore) {
     return static_cast<int>(r);
 }
 
-std::string InserisciNumeriSistema(Dialoghi& dialoghi, long n, std::array<int, 91>& numeri) {
+std::string DomandaNumero(long p, long n) { return "NUMERO " + std::to_string(p) + " DI " + std::to_string(n); }
+
+std::string InserisciNumeriSistema(Dialoghi& dialoghi, long n, std::array<int, 91>& numeri,
+                                   const std::function<void(const std::string&)>& mostra) {
     std::string etichetta = " NUMERI    :   ";
-    for (long p = 1; p <= n && p <= 90; ++p) {
+    const long quanti = std::min(n, 90L);
+    if (mostra && quanti >= 1) mostra(etichetta);
+    for (long p = 1; p <= quanti; ++p) {
         std::string risposta;
         double valore = 0;
         do {
-            risposta = dialoghi.InputBox("", TitoloNumero(p), "").value_or("");
+            risposta = dialoghi.InputBox(DomandaNumero(p, quanti), TitoloNumero(p), "").value_or("");
             valore = LeggiValore(risposta);
             // Out of range is judged on the number it would become: 90.4 is 90, 90.5 is too much.
         } while (valore >= 90.5 || valore < -0.5);
         if (risposta.empty()) break;
         numeri[static_cast<size_t>(p)] = ArrotondaNumero(valore);
         etichetta += risposta + "   ";
+        if (mostra) mostra(etichetta);
     }
     return etichetta;
 }

@@ -43,13 +43,15 @@ TEST(ControlloVincite, OgniColonnaNellaSuaClasseConLaSuaRiga) {
     const Caso casi[] = {
         // The Jolly after the fifth match, and before it: both are five plus the Jolly.
         {{10, 20, 30, 40, 50, 60}, kEstrazione, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 60 Jolly "},
-        {{5, 10, 20, 30, 40, 50}, jollyCinque, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 5 Jolly "},
+        {{5, 10, 20, 30, 40, 50}, jollyCinque, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 05 Jolly "},
         {{10, 60, 20, 30, 40, 50}, kEstrazione, {.cinquePiuUno = 1}, "000001    10 20 30 40 50 60 Jolly "},
         // Five without the Jolly; the matched numbers in the column's order.
         {{50, 10, 40, 30, 20, 61}, kEstrazione, {.cinque = 1}, "000001    50 10 40 30 20 "},
         {{1, 2, 10, 20, 30, 40}, kEstrazione, {.quattro = 1}, "000001    10 20 30 40 "},
         {{1, 2, 3, 10, 77, 60}, kEstrazione, {}, ""},
         {{1, 2, 60, 10, 77, 30}, kEstrazione, {.tre = 1}, "000001    10 77 30 "},
+        // One-digit numbers in two digits, as the draws beside them.
+        {{1, 2, 3, 4, 70, 80}, D({1, 2, 3, 4, 8, 7, 60, 5}), {.quattro = 1}, "000001    01 02 03 04 "},
         {{77, 50, 40, 30, 20, 10}, kEstrazione, {.sei = 1}, "000001    77 50 40 30 20 10 "},
         // Seven numbers holding the six and the Jolly: a six, no Jolly.
         {{60, 10, 20, 30, 40, 50, 77}, kEstrazione, {.sei = 1}, "000001    10 20 30 40 50 77 "},
@@ -101,14 +103,26 @@ TEST(ControlloVincite, SistemaVuotoOCortoNonContaNulla) {
     EXPECT_EQ(ControllaVincite(corto, kEstrazione).conteggi, ConteggiVincite{});
 }
 
+TEST(ControlloVincite, LEstrazioneEDEsitoInParole) {
+    // The six in ascending order, two digits each, then the Jolly; no draw read yet says so.
+    EXPECT_EQ(NumeriControllati(D({40, 3, 77, 10, 50, 20, 60, 8})), "03 10 20 40 50 77  J60");
+    EXPECT_EQ(NumeriControllati(D({})), "NUMERI MANCANTI");
+    EXPECT_EQ(NumeriControllati(D({1, 2, 3, 4, 5, 91, 7})), "NUMERI MANCANTI");
+
+    const auto sistema = Sistema(6, {{10, 20, 30, 1, 2, 3}, {1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(EsitoControllato(sistema, ControllaVincite(sistema, kEstrazione)), "CONTROLLATE 2 COLONNE: 1 VINCENTE");
+    const auto una = Sistema(6, {{1, 2, 3, 4, 5, 6}});
+    EXPECT_EQ(EsitoControllato(una, ControllaVincite(una, kEstrazione)), "CONTROLLATE 1 COLONNA: NESSUNA VINCENTE");
+}
+
 TEST(StampaControllo, LeDiciottoRighe) {
-    const auto righe = StampaControllo("03DIC1997", 6, 1716, {"12", "3", "0", "1", "0"}).Righe();
+    const auto righe = StampaControllo("03DIC1997", D({40, 3, 77, 10, 50, 20, 60, 8}), 6, 1716, {"12", "3", "0", "1", "0"}).Righe();
     const std::vector<std::string> attese = {
         "___________________________________________________",
         "| STAMPA CONTROLLO VINCITE ",
         "|__________________________________________________|",
         "|                                                  |",
-        "|  DATA :  03DIC1997",
+        "|  DATA :  03DIC1997   NUMERI :  03 10 20 40 50 77  J60",
         "|  Numeri per bolletta :  6 ",
         "|  Quantita' bollette  :  1716 ",
         "|__________________________________________________|",
@@ -127,6 +141,6 @@ TEST(StampaControllo, LeDiciottoRighe) {
     EXPECT_EQ(attese[0].size(), 51u);
     EXPECT_EQ(attese[2].size(), 52u);
     // A date typed with an accented letter is stored as windows-1252 and printed as UTF-8.
-    EXPECT_EQ(StampaControllo("01GI\xD9" "2000", 6, 1, {"0", "0", "0", "0", "0"}).Righe()[4],
-              "|  DATA :  01GI\xC3\x99" "2000");
+    EXPECT_EQ(StampaControllo("01GI\xD9" "2000", D({}), 6, 1, {"0", "0", "0", "0", "0"}).Righe()[4],
+              "|  DATA :  01GI\xC3\x99" "2000   NUMERI :  NUMERI MANCANTI");
 }

@@ -68,8 +68,11 @@ TEST(Previsione, VerificaSulleQuarantaEstrazioniSeguenti) {
     const Previsione p = b.Calcola(11, 6);
     ASSERT_EQ(p.numeri, (std::vector<int>{3, 17, 25, 33, 40, 88}));
     ASSERT_EQ(p.uscite.size(), 2u);
-    EXPECT_EQ(p.uscite[0], " 3 13MAR2000   3 17 40 88");
-    EXPECT_EQ(p.uscite[1], " 40 31DIC2000   3 17 25");
+    // The dates stand in one column whether the distance has one digit or two, under the heading's DATA.
+    EXPECT_EQ(p.uscite[0], "    3 13MAR2000   3 17 40 88");
+    EXPECT_EQ(p.uscite[1], "   40 31DIC2000   3 17 25");
+    EXPECT_EQ(std::string(kIntestazioneUscite).find("DATA"), p.uscite[1].find("31DIC"));
+    EXPECT_EQ(std::string(kIntestazioneUscite).find("USCITI"), p.uscite[1].find(" 3 17"));
     EXPECT_EQ(p.ultimaVerificata.numeri, (NumeriEstrazione{0, 3, 17, 25, 60, 61, 62, 1, 1}));
 
     // From the newest draw there is nothing to check: every record read is blank.
@@ -91,15 +94,22 @@ TEST(Previsione, QuantitaDaLeggere) {
     }
 }
 
+TEST(Previsione, NumeriInRigheEColonne) {
+    EXPECT_EQ(TestoPrevisioneInRighe({3, 17, 45, 60, 71}, 2), "   3  17\n  45  60\n  71");
+    EXPECT_EQ(TestoPrevisioneInRighe({}, 9), "");
+    EXPECT_EQ(NessunSistemaPrevisione(25), "NESSUN SISTEMA DI 25 NUMERI IN LIBRERIA");
+}
+
 TEST(Previsione, StampaNoveNumeriPerRiga) {
     std::array<int, 91> flag{};
     for (int n : {1, 5, 9, 10, 12, 20, 23, 30, 34, 40, 41, 45, 50, 60, 66, 70, 77, 80, 88, 90}) flag[n] = 1;
     const std::string t(38, '_');
     const std::vector<std::string> attese = {
-        "\x1bM", "", "  STAMPA PREVISIONE SISTEMA ENALOTTO", t, " PREVISIONE DEL DAL: 03GEN2026", " TOTALE NUMERI 20", t,
+        "\x1bM", "", "  STAMPA PREVISIONE SISTEMA ENALOTTO", t, " PREVISIONE DEL 03GEN2026: I NUMERI USCITI PRIMA DI QUESTA ESTRAZIONE", " TOTALE NUMERI 20", t,
         "NUMERI IN GIOCO :", "  1   5   9  10  12  20  23  30  34 ", " 40  41  45  50  60  66  70  77  80 ",
-        " 88  90 ", t, " USCITE :", " 3 13MAR2000  3 17 40 88", t};
-    EXPECT_EQ(StampaPrevisione(flag, "DAL: 03GEN2026", "20", {" 3 13MAR2000  3 17 40 88"}).Righe(), attese);
+        " 88  90 ", t, " USCITE :", "DIST. DATA       USCITI", "    3 13MAR2000   3 17 40 88", "   12 20MAR2000  17 40 88", t};
+    EXPECT_EQ(StampaPrevisione(flag, "DAL: 03GEN2026", "20", {"    3 13MAR2000   3 17 40 88", "   12 20MAR2000  17 40 88"}).Righe(),
+              attese);
     // Nine numbers exactly: the line ends after the ninth and an empty line closes the list.
     std::array<int, 91> nove{};
     for (int n = 1; n <= 9; ++n) nove[n] = 1;

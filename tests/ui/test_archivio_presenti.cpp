@@ -198,6 +198,66 @@ private slots:
         QCOMPARE(LeggiMatrice(libreria, "06N00106.SIS").matrice.commenti[1], std::string("ANCORA"));
     }
 
+    void presentiMostraINumeriMentreSiScrivono() {
+        // While each number is asked, the window already shows every number typed before it, and
+        // the box says which number it asks.
+        struct Guardano : DialoghiScriptati {
+            std::function<void()> guarda;
+            std::optional<std::string> InputBox(const std::string& domanda, const std::string& titolo,
+                                                const std::string& predefinito,
+                                                std::optional<PosizioneTwips> posizione) override {
+                if (guarda) guarda();
+                return DialoghiScriptati::InputBox(domanda, titolo, predefinito, posizione);
+            }
+        };
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(20);
+        a.stato.TotaleEstrazioni = 20;
+        ScriviFile(CartellaLibreria(a.Cartella()) / "10N00306.SIS", Matrice(10, 3, 6, kPosizioni10N00306));
+        a.stato.MatriceScelta = "10N00306.SIS";
+        Guardano dialoghi;
+        Contesto contesto{a.stato, dialoghi, a.stampante, a.suoni};
+        NavigatoreProva nav(a.stato);
+        Presenti w(contesto, nav);
+        auto* numeri = Figlio<QLabel>(w, QStringLiteral("Label1"));
+        QStringList visti;
+        dialoghi.guarda = [&] { visti << numeri->text(); };
+        Risposte(dialoghi, {"5", "9", "9", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        QCOMPARE(visti, (QStringList{" NUMERI DEL SISTEMA\n\n", " NUMERI DEL SISTEMA\n\n5 - ",
+                                     " NUMERI DEL SISTEMA\n\n5 - 9 - ", " NUMERI DEL SISTEMA\n\n5 - 9 - 9 - "}));
+        QCOMPARE(dialoghi.domande[3].testo, std::string("NUMERO 4 DI 10"));
+        QCOMPARE(dialoghi.domande[3].titolo, std::string("IMMETTI I NUMERI "));
+    }
+
+    void presentiRigheLungheLeggibili() {
+        // The comments of a matrix (the guarantee line is the longest) are read whole: wrapped in
+        // the list, no horizontal scroll bar.
+        AmbienteProva a;
+        a.ScriviArchivioSintetico(20);
+        a.stato.TotaleEstrazioni = 20;
+        const std::string lunga = "garanzia: 4 se 6, 5 se 6 nel 73%, 6 se 6 nel 7,1%; 3 se 5, 2 se 4, e una coda";
+        ScriviFile(CartellaLibreria(a.Cartella()) / "10N00306.SIS",
+                   Matrice(10, 3, 6, kPosizioni10N00306, {"SISTEMA DI 10 NUMERI", lunga}));
+        a.stato.MatriceScelta = "10N00306.SIS";
+        NavigatoreProva nav(a.stato);
+        Presenti w(a.contesto, nav);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Risposte(a.dialoghi, {"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton1"))->click();
+        QApplication::processEvents();
+        auto* lista = Figlio<QListWidget>(w, QStringLiteral("List1"));
+        const auto trovate = lista->findItems(QString::fromStdString(lunga), Qt::MatchExactly);
+        QCOMPARE(trovate.size(), 1);
+        const QFontMetrics fm(lista->font());
+        QVERIFY(fm.horizontalAdvance(trovate[0]->text()) > lista->viewport()->width());
+        QVERIFY(!lista->horizontalScrollBar()->isVisible());
+        const QRect r = lista->visualItemRect(trovate[0]);
+        QVERIFY(r.width() <= lista->viewport()->width());
+        QVERIFY(r.height() >= 2 * fm.height());
+    }
+
     void presentiSceltaEstrazioneESistema() {
         AmbienteProva a;
         a.ScriviArchivioSintetico(1200);

@@ -6,12 +6,14 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <cstdlib>
 #include <functional>
 
 #include "app/ui/navigatore_programma.h"
 #include "check/storico_sistema.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
+#include "common/ui/twips_qt.h"
 #include "supporto/ambiente_prova.h"
 #include "systems/garanzia_libreria.h"
 
@@ -51,6 +53,7 @@ class TestControllo : public QObject {
 private slots:
     void controlloContaElencaAzzeraEStampa();
     void controlloSenzaSistema();
+    void controlloImpaginato();
     void storicoSuTuttoLArchivio();
     void storicoSenzaSistemaOArchivio();
     void ilNavigatoreApreLeFinestreModali();
@@ -66,14 +69,19 @@ void TestControllo::controlloContaElencaAzzeraEStampa() {
     Controllo c(a.contesto, a.navigatore);
     QCOMPARE(c.windowTitle(), QStringLiteral("Numerello"));
     QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
+    // The draw being checked is named with its numbers; the outcome line waits for a check.
+    QCOMPARE(c.EstrazioneControllata()->text(), QStringLiteral("ESTRAZIONE DEL 03DIC1997:  10 20 30 40 50 77  J60"));
+    const QString primaDelControllo = c.Esito()->text();
+    QVERIFY(primaDelControllo.startsWith(QStringLiteral("PREMI CONTROLLO")));
 
     // Printing before a check prints zeros with the draw and the system's sizes.
     Premi(c, "CommandButton1");
     QCOMPARE(a.stampante.documenti.size(), size_t{1});
-    QCOMPARE(a.stampante.documenti[0].Righe(), StampaControllo("03DIC1997", 6, 5, {"0", "0", "0", "0", "0"}).Righe());
+    QCOMPARE(a.stampante.documenti[0].Righe(), StampaControllo("03DIC1997", a.stato.EstrazioneCorrente.Numeri(), 6, 5, {"0", "0", "0", "0", "0"}).Righe());
 
     Premi(c, "CommandButton2");
     QCOMPARE(Conteggi(c), (QStringList{"1", "0", "0", "2", "0"}));
+    QCOMPARE(c.Esito()->text(), QStringLiteral("CONTROLLATE 5 COLONNE: 3 VINCENTI"));
     const QStringList righe = {"000002    10 20 30 ", "000003    10 20 30 40 50 60 Jolly ",
                                "000004    10 20 30 40 50 60 Jolly "};
     QCOMPARE(Righe(c.Lista()), righe);
@@ -84,11 +92,12 @@ void TestControllo::controlloContaElencaAzzeraEStampa() {
 
     Premi(c, "CommandButton1");
     QCOMPARE(a.stampante.documenti.back().Righe(),
-             StampaControllo("03DIC1997", 6, 5, {"1", "0", "0", "2", "0"}).Righe());
+             StampaControllo("03DIC1997", a.stato.EstrazioneCorrente.Numeri(), 6, 5, {"1", "0", "0", "2", "0"}).Righe());
 
     Premi(c, "CommandButton3");
     QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
     QCOMPARE(c.Lista()->count(), 0);
+    QCOMPARE(c.Esito()->text(), primaDelControllo);
     // None of these buttons clicks.
     QVERIFY(a.click.eventi.empty());
 
@@ -105,6 +114,49 @@ void TestControllo::controlloSenzaSistema() {
     Premi(c, "CommandButton2");
     QCOMPARE(Conteggi(c), (QStringList{"0", "0", "0", "0", "0"}));
     QCOMPARE(c.Lista()->count(), 0);
+    // No draw read yet: the window says so instead of showing zeros as numbers.
+    AmbienteProva b;
+    Controllo vuota(b.contesto, b.navigatore);
+    QCOMPARE(vuota.EstrazioneControllata()->text(), QStringLiteral("ESTRAZIONE:  NUMERI MANCANTI"));
+
+    // A checked system without a win: the zeros are the answer, and the line says so.
+    Sistema(a.stato, 6, {1, 2, 3, 4, 5, 6, 10, 20, 1, 2, 3, 4});
+    Premi(c, "CommandButton2");
+    QCOMPARE(c.Esito()->text(), QStringLiteral("CONTROLLATE 2 COLONNE: NESSUNA VINCENTE"));
+}
+
+void TestControllo::controlloImpaginato() {
+    AmbienteProva a;
+    Controllo c(a.contesto, a.navigatore);
+    c.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&c));
+    // The client area is the window's size in twips, as its sibling windows are made.
+    QCOMPARE(c.size(), DimensioneTwips(5265, 5580));
+    // Every button's word fits inside it with room on both sides; every button stays inside the window.
+    for (auto* b : c.findChildren<QPushButton*>()) {
+        QVERIFY2(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16 <= b->width(), qPrintable(b->text()));
+        QVERIFY(c.rect().contains(b->geometry()));
+    }
+    // The two headings stand apart, TROVATI over the first matched number of the lines.
+    auto* schedina = Figlio<QLabel>(c, QStringLiteral("Intestazione_SCHEDINA"));
+    auto* trovati = Figlio<QLabel>(c, QStringLiteral("Intestazione_TROVATI"));
+    const QFontMetrics fm(schedina->font());
+    QVERIFY(schedina->x() + fm.horizontalAdvance(schedina->text()) + fm.horizontalAdvance(QLatin1Char(' ')) <=
+            trovati->x());
+    a.stato.EstrazioneCorrente.ImpostaNumeri({0, 10, 20, 30, 40, 50, 77, 60, 8});
+    Sistema(a.stato, 6, {10, 20, 30, 1, 2, 3});
+    Premi(c, "CommandButton2");
+    // The longest draw line is read whole.
+    QLabel* estrazione = c.EstrazioneControllata();
+    estrazione->setText(QStringLiteral("ESTRAZIONE DEL 28AGO2026:  04 08 27 62 70 79  J60"));
+    QVERIFY(QFontMetrics(estrazione->font()).horizontalAdvance(estrazione->text()) <= estrazione->width());
+    QListWidget* lista = c.Lista();
+    const QRect riga = lista->visualItemRect(lista->item(0));
+    const int inizioNumeri = lista->viewport()->mapTo(&c, riga.topLeft()).x() +
+                             QFontMetrics(lista->font()).horizontalAdvance(QStringLiteral("000001    "));
+    QVERIFY2(std::abs(trovati->x() - inizioNumeri) <= 4,
+             qPrintable(QStringLiteral("%1 %2").arg(trovati->x()).arg(inizioNumeri)));
+    QVERIFY(trovati->y() + trovati->height() <= lista->y());
 }
 
 void TestControllo::storicoSuTuttoLArchivio() {
@@ -117,6 +169,7 @@ void TestControllo::storicoSuTuttoLArchivio() {
     QCOMPARE(n, 4257L);
     QCOMPARE(s.Dal()->value(), static_cast<int>(n));
     QCOMPARE(s.Al()->value(), 1);
+    QCOMPARE(Figlio<QLabel>(s, QStringLiteral("Label1"))->text(), QStringLiteral("3 COLONNE DA 6 NUMERI"));
 
     // It opens with the whole archive already checked, as the core checks it.
     const RisultatoStorico atteso = StoricoArchivio(a.Cartella(), a.stato.SistemaCorrente, {n, 1}).risultato;
@@ -129,7 +182,7 @@ void TestControllo::storicoSuTuttoLArchivio() {
     QCOMPARE(s.Tabella()->Testo(1, 6), QStringLiteral("1"));
     QVERIFY(s.Maggiori()->count() >= 1);
     QCOMPARE(s.Maggiori()->item(0)->text(),
-             QStringLiteral("28AGO2026  04 08 27 62 70 79 J60   000001    4 8 27 62 70 60 Jolly "));
+             QStringLiteral("28AGO2026  04 08 27 62 70 79 J60   000001    04 08 27 62 70 60 Jolly "));
 
     Premi(s, "CommandButton1");
     QCOMPARE(a.stampante.documenti.size(), size_t{1});

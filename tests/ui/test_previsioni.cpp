@@ -71,15 +71,45 @@ void TestPrevisioni::previsioneSullArchivioReale() {
     QVERIFY(!attesa.uscite.empty());
     QCOMPARE(list3->count(), static_cast<int>(attesa.uscite.size()));
     QCOMPARE(list3->item(0)->text(), Q(attesa.uscite[0]));
-    QCOMPARE(etichetta->text(), Q(attesa.testo));
+    // The forecast's numbers in rows of nine, each in a four-character field of a fixed-pitch face.
+    QCOMPARE(etichetta->text(), Q(TestoPrevisioneInRighe(attesa.numeri, 9)));
+    QVERIFY(QFontInfo(etichetta->font()).fixedPitch());
+    const QStringList righeNumeri = etichetta->text().split(QLatin1Char('\n'));
+    QCOMPARE(righeNumeri.size(), 3);
+    QCOMPARE(righeNumeri[0].size(), 36);
+    QCOMPARE(righeNumeri[1].size(), 36);
+    // The hits list has column headings in its own face, DATA over the dates, whatever the distance.
+    auto* colonne = Figlio<QLabel>(pagina, "IntestazioneUscite");
+    QCOMPARE(colonne->text(), QString::fromLatin1(kIntestazioneUscite));
+    QCOMPARE(QFontInfo(colonne->font()).fixedPitch(), true);
+    QCOMPARE(QFontMetrics(colonne->font()).horizontalAdvance(QLatin1Char('0')),
+             QFontMetrics(list3->font()).horizontalAdvance(QLatin1Char('0')));
+    for (int i = 0; i < list3->count(); ++i)
+        QCOMPARE(list3->item(i)->text().indexOf(QRegularExpression(QStringLiteral("\\d\\d[A-Z]{3}\\d{4}"))),
+                 colonne->text().indexOf(QStringLiteral("DATA")));
 
     // The printout takes what the page shows.
     Figlio<QPushButton>(pagina, "CommandButton9")->click();
     QCOMPARE(a.stampante.documenti.size(), size_t{1});
     const auto righe = a.stampante.documenti[0].Righe();
-    QCOMPARE(Q(righe[4]), QStringLiteral(" PREVISIONE DEL ") + Figlio<QLabel>(pagina, "Label55")->text());
+    // The title names the draw's date as a sentence, without the label's "DAL:".
+    const QString dal = Figlio<QLabel>(pagina, "Label55")->text();
+    QVERIFY(dal.startsWith(QStringLiteral("DAL: ")));
+    QCOMPARE(Q(righe[4]), QStringLiteral(" PREVISIONE DEL ") + dal.mid(5) +
+                              QStringLiteral(": I NUMERI USCITI PRIMA DI QUESTA ESTRAZIONE"));
     QCOMPARE(righe[5], std::string(" TOTALE NUMERI 25"));
     QCOMPARE(righe[righe.size() - 2], attesa.uscite.back());
+
+    // Ninety numbers fill ten rows inside the label.
+    Figlio<QLineEdit>(pagina, "Textbox1")->setText(QStringLiteral("90"));
+    previsione->click();
+    const QStringList novanta = etichetta->text().split(QLatin1Char('\n'));
+    QCOMPARE(novanta.size(), 10);
+    const QFontMetrics fm(etichetta->font());
+    QVERIFY(fm.horizontalAdvance(novanta[0]) <= etichetta->width());
+    QVERIFY(fm.lineSpacing() * 10 <= etichetta->height());
+    Figlio<QLineEdit>(pagina, "Textbox1")->setText(QStringLiteral("25"));
+    previsione->click();
 
     // A count that is no count: refused, the forecast on screen stays.
     auto* n = Figlio<QLineEdit>(pagina, "Textbox1");
@@ -118,6 +148,9 @@ void TestPrevisioni::elencoSistemiEConsegne() {
     QVERIFY(esci->isEnabled() && ridotti->isEnabled() && !list3->isVisible() && list6->isVisible());
     QCOMPARE(list6->count(), 2);
     QCOMPARE(list6->item(0)->text(), QStringLiteral("25 NUMERI  15 SESTINE"));
+    // The heading follows the list on show.
+    QCOMPARE(Figlio<QLabel>(pagina, "Label35")->text(), QStringLiteral("SISTEMI DI 25 NUMERI"));
+    QVERIFY(!Figlio<QLabel>(pagina, "IntestazioneUscite")->isVisible());
     QVERIFY(a.stato.SistemaCorrente.numeri.empty());
 
     // A line opens the system check in forecast mode on that matrix; both are undone afterwards.
@@ -135,7 +168,14 @@ void TestPrevisioni::elencoSistemiEConsegne() {
     Figlio<QLineEdit>(pagina, "Textbox1")->setText(QStringLiteral("6"));
     Figlio<QPushButton>(pagina, "CommandButton10")->click();
     QVERIFY(list3->isVisible() && !esci->isEnabled());
+    QCOMPARE(Figlio<QLabel>(pagina, "Label35")->text(), QStringLiteral("USCITE"));
     Figlio<QPushButton>(pagina, "CommandButton11")->click();
+    // No system of 6 numbers in the library: the list says so, and its line opens nothing.
+    QCOMPARE(list6->count(), 1);
+    QCOMPARE(list6->item(0)->text(), QStringLiteral("NESSUN SISTEMA DI 6 NUMERI IN LIBRERIA"));
+    const size_t chiamate = nav.chiamate.size();
+    QTest::mouseClick(list6->viewport(), Qt::LeftButton, {}, list6->visualItemRect(list6->item(0)).center());
+    QCOMPARE(nav.chiamate.size(), chiamate);
     Figlio<QLineEdit>(pagina, "Textbox1")->setText(QStringLiteral("25"));
     ridotti->click();
     QCOMPARE(nav.chiamate.back(), std::string("Sistemi"));

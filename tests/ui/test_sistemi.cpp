@@ -1,11 +1,15 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QScrollBar>
 #include <QProgressDialog>
 #include <QtTest>
 #include <fstream>
 
 #include "archive/archivio_estrazioni.h"
 #include "common/twips.h"
+#include "common/ui/dialoghi_qt.h"
 #include "supporto/ambiente_prova.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
@@ -65,6 +69,16 @@ struct Banco {
     }
 };
 
+// Scripted answers that first let the test look at the window, as the player sees it while a box asks.
+struct DialoghiCheGuardano : DialoghiScriptati {
+    std::function<void()> guarda;
+    std::optional<std::string> InputBox(const std::string& domanda, const std::string& titolo,
+                                        const std::string& predefinito, std::optional<PosizioneTwips> posizione) override {
+        if (guarda) guarda();
+        return DialoghiScriptati::InputBox(domanda, titolo, predefinito, posizione);
+    }
+};
+
 QRect Twips(int x, int y, int l, int a) {
     return QRect(TwipsInPixel(x), TwipsInPixel(y), TwipsInPixel(l), TwipsInPixel(a));
 }
@@ -76,6 +90,9 @@ class TestSistemi : public QObject {
 private slots:
     void AperturaControlliAlLoroPosto();
     void NumeriEntranoInNumeriSistema();
+    void NumeriMostratiMentreSiScrivono();
+    void LaDomandaStaNelRiquadro();
+    void PaginaGruppiLeggibile();
     void ConsegnaDellaPrevisione();
     void SceltaDellaGaranziaEDellaRiduzione();
     void SviluppoRiempieGrigliaEStore();
@@ -104,7 +121,13 @@ void TestSistemi::AperturaControlliAlLoroPosto() {
                  {"HScroll1", Twips(120, 480, 1695, 255)},        {"CommandButton6", Twips(165, 1050, 1620, 420)},
                  {"CommandButton7", Twips(375, 2640, 1620, 420)}, {"CommandButton4", Twips(210, 4890, 1050, 375)},
                  {"CommandButton5", Twips(1350, 4890, 1050, 375)}, {"CheckBox1", Twips(2745, 4935, 1305, 285)},
-                 {"List1", Twips(240, 5400, 3900, 1035)},         {"Grid2", Twips(120, 240, 3735, 5055)}};
+                 {"List1", Twips(240, 5400, 3900, 1200)},         {"Grid2", Twips(120, 780, 3735, 4785)}};
+    // Every frame of the window has its caption; the draw picker's says what it picks. The page
+    // Verifica keeps a frame of its own for the odds and the cost.
+    QCOMPARE(finestra.findChild<QGroupBox*>(QStringLiteral("FrameEstrazione"))->title(), QStringLiteral("Estrazione"));
+    QCOMPARE(finestra.findChild<QGroupBox*>(QStringLiteral("FrameQuoteCosto"))->title(),
+             QStringLiteral("Probabilità e costo"));
+    QVERIFY(finestra.findChild<QGroupBox*>(QStringLiteral("FrameQuoteCosto"))->children().isEmpty());
     for (const auto& p : posti) {
         auto* w = finestra.findChild<QWidget*>(QString::fromLatin1(p.nome));
         QVERIFY2(w, p.nome);
@@ -172,11 +195,75 @@ void TestSistemi::NumeriEntranoInNumeriSistema() {
     QCOMPARE(b.Label1()->text(), QStringLiteral(" NUMERI    :   5   17   23   "));
     QCOMPARE(b.amb.stato.NumeriSistema[3], 23);
     QCOMPARE(b.amb.dialoghi.domande.front().titolo, std::string("INSERISCI IL  1' NUMERO ! "));
+    QCOMPARE(b.amb.dialoghi.domande[1].testo, std::string("NUMERO 2 DI 10"));
     QCOMPARE(b.amb.click.eventi.size(), size_t{1});
     // An empty count asks nothing.
     b.Box(QStringLiteral("TextBox1"))->clear();
     b.Trova<QPushButton>(QStringLiteral("CommandButton1"))->click();
     QCOMPARE(b.amb.dialoghi.Conta("input"), size_t{4});
+}
+
+void TestSistemi::NumeriMostratiMentreSiScrivono() {
+    // While each number is asked, the label already shows every number typed before it.
+    prova::AmbienteProva amb;
+    amb.ScriviArchivioSintetico(30);
+    DialoghiCheGuardano dialoghi;
+    Contesto contesto{amb.stato, dialoghi, amb.stampante, amb.suoni};
+    Sistemi finestra(contesto, amb.navigatore);
+    auto* etichetta = finestra.findChild<QLabel*>(QStringLiteral("Label1"));
+    QStringList visti;
+    dialoghi.guarda = [&] { visti << etichetta->text(); };
+    dialoghi.risposteInput = {"5", "5", "x", "23"};
+    finestra.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("3"));
+    finestra.Numeri();
+    QCOMPARE(visti, (QStringList{" NUMERI    :   ", " NUMERI    :   5   ", " NUMERI    :   5   5   "}));
+    // The repeated 5 was seen at once; the box named the number it asked for.
+    QCOMPARE(dialoghi.domande[2].testo, std::string("NUMERO 3 DI 3"));
+    QCOMPARE(etichetta->text(), QStringLiteral(" NUMERI    :   5   5   x   "));
+}
+
+void TestSistemi::LaDomandaStaNelRiquadro() {
+    // The real input box: its question is written inside it, and a box asked with a title alone
+    // shows the title there too.
+    DialoghiQt dialoghi;
+    QStringList testi, titoli;
+    const auto rispondi = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            testi << box->labelText();
+            titoli << box->windowTitle();
+            box->reject();
+        });
+    };
+    rispondi();
+    QVERIFY(!dialoghi.InputBox("NUMERO 7 DI 30", "INSERISCI IL  7' NUMERO ! ", "", std::nullopt));
+    rispondi();
+    QVERIFY(!dialoghi.InputBox("", "IMMETTI IL NUMERO ", "", std::nullopt));
+    QCOMPARE(testi, (QStringList{"NUMERO 7 DI 30", "IMMETTI IL NUMERO "}));
+    QCOMPARE(titoli, (QStringList{"INSERISCI IL  7' NUMERO ! ", "IMMETTI IL NUMERO "}));
+}
+
+void TestSistemi::PaginaGruppiLeggibile() {
+    Banco b;
+    b.finestra->show();
+    b.finestra->MostraPagina(2);
+    QVERIFY(QTest::qWaitForWindowExposed(b.finestra.get()));
+    // A line inside the page says how the table is used.
+    auto* guida = b.Trova<QLabel>(QStringLiteral("LabelGuidaGruppi"));
+    QVERIFY(guida->isVisible());
+    QVERIFY(guida->text().contains(QStringLiteral("Da")) && guida->text().contains(QStringLiteral("A")));
+    // Rows 1..30 and the bounds Da and A (rows 32 and 33) are all on screen together, with no
+    // vertical scrolling; the first groups' columns are there too.
+    Griglia* g = b.Grid2();
+    const QRect vista = g->viewport()->rect();
+    for (int r : {0, 1, 30, 32, 33})
+        for (int c : {0, 1, 5})
+            QVERIFY2(vista.contains(g->visualRect(g->model()->index(r, c))), qPrintable(QStringLiteral("%1,%2").arg(r).arg(c)));
+    QCOMPARE(guida->parentWidget(), g->parentWidget());
+    QVERIFY(guida->geometry().bottom() < g->geometry().top());
+    QVERIFY(QFontMetrics(guida->font()).boundingRect(guida->rect(), Qt::TextWordWrap, guida->text()).height() <=
+            guida->height());
 }
 
 void TestSistemi::ConsegnaDellaPrevisione() {
@@ -193,6 +280,9 @@ void TestSistemi::ConsegnaDellaPrevisione() {
     finestra.findChild<QRadioButton*>(QStringLiteral("OptionButton1_0"))->click();
     finestra.Sviluppo();
     QCOMPARE(amb.stato.SistemaCorrente.colonne, 924L);
+    // The notes say how many columns were made.
+    auto* note = finestra.findChild<QListWidget*>(QStringLiteral("List1"));
+    QCOMPARE(note->item(note->count() - 1)->text(), QStringLiteral("SVILUPPATE 924 COLONNE DA 6 NUMERI"));
 }
 
 void TestSistemi::SceltaDellaGaranziaEDellaRiduzione() {
@@ -326,10 +416,24 @@ void TestSistemi::ControlloSchedineCopiaVerifica() {
     // the grid, the list and the numbers show it, so that what follows works on it.
     b.amb.navigatore.mentreAperta = [&b](const std::string&) {
         b.amb.stato.SistemaCorrente =
-            SistemaDalleColonne({{5, 17, 23, 30, 41, 60}, {17, 23, 30, 41, 60, 70}}, 7, {"", "OTTIMIZZATO"});
+            SistemaDalleColonne({{5, 17, 23, 30, 41, 60}, {17, 23, 30, 41, 60, 70}}, 7,
+                                {"", "OTTIMIZZATO", "garanzia: 4 se 6, 5 se 6 nel 23%, 6 se 6 nel 1,5%; 3 se 5, 2 se 4"});
     };
+    b.finestra->show();
+    b.finestra->MostraPagina(0);
     b.Trova<QPushButton>(QStringLiteral("CommandButtonVerifica"))->click();
     b.amb.navigatore.mentreAperta = nullptr;
+    // The guarantee box names the new system's guarantee, and its long guarantee line is read
+    // whole, wrapped inside the list with no horizontal scroll bar.
+    QCOMPARE(b.Trova<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("4 SE 6"));
+    QApplication::processEvents();
+    QListWidgetItem* lunga = b.List1()->item(2);
+    QVERIFY(lunga->text().startsWith(QStringLiteral("garanzia: ")));
+    const QRect rettangolo = b.List1()->visualItemRect(lunga);
+    QVERIFY(!b.List1()->horizontalScrollBar()->isVisible());
+    QVERIFY(rettangolo.width() <= b.List1()->viewport()->width());
+    QVERIFY(QFontMetrics(b.List1()->font()).horizontalAdvance(lunga->text()) > b.List1()->viewport()->width());
+    QVERIFY(rettangolo.height() >= 2 * QFontMetrics(b.List1()->font()).height());
     QCOMPARE(b.Riga(2).replaceInStrings(QStringLiteral(" "), QString()),
              (QStringList{"2", "17", "23", "30", "41", "60", "70"}));
     QVERIFY(b.Grid1()->Testo(3, 0).isEmpty());

@@ -163,7 +163,7 @@ private slots:
         for (int i = 0; i < 90; ++i) lungo.numeri.push_back(1 + i);
         stampe.emplace_back(QStringLiteral("caricamento"), StampaCaricamento(lungo));
         stampe.emplace_back(QStringLiteral("controllo"),
-                            StampaControllo("28AGO2026", 6, 210, {"1", "2", "3", "0", "0"}));
+                            StampaControllo("28AGO2026", {0, 4, 8, 27, 62, 70, 79, 60, 1}, 6, 210, {"1", "2", "3", "0", "0"}));
         {
             std::array<int, 91> inGioco{};
             for (int n = 1; n <= 90; n += 3) inGioco[static_cast<size_t>(n)] = 1;

@@ -20,6 +20,9 @@ public:
     // The count labels in the order Tre, Quattro, Cinque, Cinque + 1, Sei.
     QLabel* Conteggio(int i) const { return conteggi_[static_cast<size_t>(i)]; }
     QListWidget* Lista() const { return lista_; }
+    // The checked draw (date and numbers) and the outcome of the last check.
+    QLabel* EstrazioneControllata() const { return estrazione_; }
+    QLabel* Esito() const { return esito_; }
 
 private:
     void Controlla();
@@ -29,6 +32,8 @@ private:
     Contesto& contesto_;
     std::array<QLabel*, 5> conteggi_{};
     QListWidget* lista_;
+    QLabel* estrazione_ = nullptr;
+    QLabel* esito_ = nullptr;
 };
 
 }  // namespace numerello

@@ -68,6 +68,12 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     lista_->setFocusPolicy(Qt::NoFocus);
     lista_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9, QFont::Bold));
     PosizionaTwips(lista_, 150, 720, 5550, 5880);
+    // Comment and guarantee lines are read whole: a long one wraps instead of running off under a
+    // horizontal scroll bar.
+    lista_->setWordWrap(true);
+    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista_->setResizeMode(QListView::Adjust);
+    lista_->setTextElideMode(Qt::ElideNone);
 
     Titolo(QStringLiteral("NUMERI DEL SISTEMA"), this, 5880, 450, 3480, 270);
     numeri_->setObjectName(QStringLiteral("Label1"));
@@ -168,9 +174,12 @@ void Presenti::CambiaEstrazione(int record) {
 
 void Presenti::Sistema() {
     contesto_.suoni.Click();
-    // The heading says how many numbers to type while they are asked.
-    if (CaricaMatriceConNumeri(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante,
-                               [this] { Mostra(); }) != EsitoPresenti::Rifiutato)
+    // The heading says how many numbers to type while they are asked, and each number shows as
+    // soon as it is typed.
+    if (CaricaMatriceConNumeri(contesto_.stato, presenti_, contesto_.dialoghi, contesto_.stampante, [this] {
+            Mostra();
+            repaint();
+        }) != EsitoPresenti::Rifiutato)
         Mostra();
 }
 

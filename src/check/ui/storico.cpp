@@ -63,7 +63,7 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     sistema_->setBackgroundRole(QPalette::Base);
     PosizionaTwips(sistema_, kColonna, 360, kLarghezzaColonna, 345);
     const SistemaCorrenteDati& s = contesto_.stato.SistemaCorrente;
-    sistema_->setText(QStringLiteral("%1 colonne da %2 numeri").arg(s.colonne).arg(s.dimensione));
+    sistema_->setText(QStringLiteral("%1 COLONNE DA %2 NUMERI").arg(s.colonne).arg(s.dimensione));
 
     auto* etichettaDal = NuovaEtichettaLimite(QStringLiteral("Label32"), 11, this, Qt::AlignCenter);
     PosizionaTwips(etichettaDal, kColonna, 885, kLarghezzaColonna, 300);

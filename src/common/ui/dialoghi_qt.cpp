@@ -48,7 +48,8 @@ std::optional<std::string> DialoghiQt::InputBox(const std::string& domanda, cons
                                                std::optional<PosizioneTwips> posizione) {
     QInputDialog box(Genitore());
     box.setWindowTitle(Q(titolo));
-    box.setLabelText(Q(domanda));
+    // The question stands inside the box: a box asked with its title alone shows the title there too.
+    box.setLabelText(Q(domanda.empty() ? titolo : domanda));
     box.setTextValue(Q(predefinito));
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Annulla"));

@@ -19,21 +19,34 @@ QLabel* Intestazione(const QString& testo, const QString& nome, int x, int y, QW
     return l;
 }
 
+constexpr size_t kNumeriPerRiga = 9;
+
 QPushButton* Pulsante(const QString& testo, const QString& nome, int x, int y, int w, int h, QWidget* genitore) {
     return NuovoPulsante(testo, nome, genitore, 9, x, y, w, h);
 }
 }  // namespace
 
 PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(5, ambiente, parent) {
-    Intestazione(QStringLiteral("USCITE"), QStringLiteral("Label35"), 165, 315 + 120, this);
+    // The heading names the list on show: the hits, or the library systems.
+    titoloElenco_ = Intestazione(QStringLiteral("USCITE"), QStringLiteral("Label35"), 165, 315 + 120, this);
     list3_ = new QListWidget(this);
     list3_->setObjectName(QStringLiteral("List3"));
-    PosizionaTwips(list3_, 240, 600 + 120, 4095, 3930 - 120);
+    PosizionaTwips(list3_, 240, 600 + 120 + 255, 4095, 3930 - 120 - 255);
     list3_->setStyleSheet(QStringLiteral("color: #0030c0;"));
-    // Every hit number takes three characters: a fixed-pitch face keeps them in columns.
+    // Every hit number takes three characters: a fixed-pitch face keeps them in columns, under
+    // their column headings in the same face.
     QFont fisso(QStringLiteral("DejaVu Sans Mono"));
+    fisso.setStyleHint(QFont::Monospace);
     fisso.setPointSizeF(9.75);
     list3_->setFont(fisso);
+    colonneUscite_ = new QLabel(QString::fromLatin1(kIntestazioneUscite), this);
+    colonneUscite_->setObjectName(QStringLiteral("IntestazioneUscite"));
+    QFont fissoGrassetto = fisso;
+    fissoGrassetto.setBold(true);
+    colonneUscite_->setFont(fissoGrassetto);
+    colonneUscite_->setStyleSheet(QStringLiteral("color: #0b2a5b; background: transparent;"));
+    colonneUscite_->move(list3_->x() + list3_->frameWidth() + 4, list3_->y() - TwipsInPixel(255));
+    colonneUscite_->adjustSize();
     list6_ = new QListWidget(this);
     list6_->setObjectName(QStringLiteral("List6"));
     PosizionaTwips(list6_, 240, 600 + 120, 4095, 3735 - 120);
@@ -44,8 +57,10 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     previsione_ = new QLabel(this);
     previsione_->setObjectName(QStringLiteral("Label1_0"));
     PosizionaTwips(previsione_, 4680, 600 + 120, 4455, 2415);
-    previsione_->setFont(CarattereSans(9.75, true));
-    previsione_->setWordWrap(true);
+    // The forecast's numbers in rows of nine, in columns: ninety fill ten rows.
+    QFont carattereNumeri = fissoGrassetto;
+    carattereNumeri.setPointSizeF(9);
+    previsione_->setFont(carattereNumeri);
     previsione_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previsione_->setStyleSheet(QStringLiteral("background: transparent;"));
 
@@ -81,6 +96,10 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
 
 void PaginaPrevisioni::MostraElenco(bool sistemi) {
     list3_->setVisible(!sistemi);
+    colonneUscite_->setVisible(!sistemi);
+    titoloElenco_->setText(sistemi ? QStringLiteral("SISTEMI DI %1 NUMERI").arg(LeggiNumero(S(numeri_->text())))
+                                   : QStringLiteral("USCITE"));
+    titoloElenco_->adjustSize();
     list6_->setVisible(sistemi);
     esci_->setEnabled(sistemi);
     ridotti_->setEnabled(sistemi);
@@ -109,7 +128,7 @@ void PaginaPrevisioni::Previsione() {
     archivio.Chiudi();
 
     RegistraPrevisione(Stato(), d, p);
-    previsione_->setText(Q(p.testo));
+    previsione_->setText(Q(TestoPrevisioneInRighe(p.numeri, kNumeriPerRiga)));
     for (const std::string& riga : p.uscite) list3_->addItem(Q(riga));
     if (!p.Completa())
         Ctx().dialoghi.Messaggio(MessaggioPrevisioneIncompleta(p, TestoData(estrazioneD)), "ATTENZIONE !!!",
@@ -144,6 +163,9 @@ void PaginaPrevisioni::Sistemi() {
         nomiSistemi_.push_back(s.nome);
         list6_->addItem(Q(s.didascalia));
     }
+    // An empty list says why; the line opens nothing (it has no system behind it).
+    if (elenco.esito == EsitoLibreria::Ok && elenco.sistemi.empty())
+        list6_->addItem(Q(NessunSistemaPrevisione(LeggiNumero(S(numeri_->text())))));
     Stato().SistemaCorrente.numeri.clear();
     Stato().SistemaCorrente.numeri.reserve(6000);
     Ctx().suoni.Click();

@@ -30,6 +30,8 @@ private:
 
     BarraFinestra* hscroll5_;
     QLabel* label55_;
+    QLabel* titoloElenco_;
+    QLabel* colonneUscite_;
     QListWidget* list3_;
     QListWidget* list6_;
     QLabel* previsione_;

@@ -169,7 +169,7 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     textBox1_->setAlignment(Qt::AlignCenter);
     textBox1_->setFont(CarattereSans(9.75, true));
 
-    auto* estrazione = Cornice(QString(), QStringLiteral("FrameEstrazione"), p, 2220, 1590, 1935, 1575);
+    auto* estrazione = Cornice(QStringLiteral("Estrazione"), QStringLiteral("FrameEstrazione"), p, 2220, 1590, 1935, 1575);
     label2_ = new QLabel(estrazione);
     label2_->setObjectName(QStringLiteral("Label2"));
     PosizionaTwips(label2_, 120, 240, 1695, 255);
@@ -209,7 +209,13 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     PosizionaTwips(stampa_, 2745, 4935, 1305, 285);
     list1_ = new QListWidget(p);
     list1_->setObjectName(QStringLiteral("List1"));
-    PosizionaTwips(list1_, 240, 5400, 3900, 1035);
+    PosizionaTwips(list1_, 240, 5400, 3900, 1200);
+    // The notes are read whole: a long line (the guarantee) wraps instead of hiding behind a
+    // horizontal scroll bar.
+    list1_->setWordWrap(true);
+    list1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list1_->setResizeMode(QListView::Adjust);
+    list1_->setTextElideMode(Qt::ElideNone);
 
     connect(sviluppo_, &QPushButton::clicked, this, &Sistemi::Sviluppo);
     connect(numeri_, &QPushButton::clicked, this, &Sistemi::Numeri);
@@ -241,6 +247,8 @@ QWidget* Sistemi::CreaPaginaVerifica(QWidget* schede) {
     auto* storico = Pulsante(QStringLiteral("STORICO"), QStringLiteral("CommandButtonStorico"), cornice, 1162, 2010, 1620, 450);
     connect(verifica, &QPushButton::clicked, this, &Sistemi::Verifica);
     connect(storico, &QPushButton::clicked, this, &Sistemi::Storico);
+    // The rest of the page is the frame of the system's odds and cost, empty until they are shown.
+    Cornice(QStringLiteral("Probabilità e costo"), QStringLiteral("FrameQuoteCosto"), p, 195, 3390, 3945, 3030);
     return p;
 }
 
@@ -292,7 +300,12 @@ void Sistemi::EstrazioneScelta(int valore) {
 void Sistemi::Numeri() {
     ctx_.suoni.Click();
     label1_->clear();
-    label1_->setText(Q(InserisciNumeriSistema(ctx_.dialoghi, Quantita(), ctx_.stato.NumeriSistema)));
+    // Each number shows in the label as soon as it is typed, so a slip or a repeat is seen at once.
+    label1_->setText(Q(InserisciNumeriSistema(ctx_.dialoghi, Quantita(), ctx_.stato.NumeriSistema,
+                                              [this](const std::string& etichetta) {
+                                                  label1_->setText(Q(etichetta));
+                                                  label1_->repaint();
+                                              })));
 }
 
 bool Sistemi::SistemaDellaGriglia() {
@@ -317,7 +330,11 @@ void Sistemi::Verifica() {
     nav_.ApriVerifica(this);
     // OTTIMIZZA may have made a smaller system the current one: the grid shows it from now on, so
     // that SALVA, SCHEDINE, CONTROLLO and VERIFICA itself work on it and not on the old one.
-    if (ctx_.stato.SistemaCorrente.numeri != prima) MostraSistema(SistemaCorrenteDati(ctx_.stato.SistemaCorrente));
+    // The guarantee box then names the guarantee the new system has.
+    if (ctx_.stato.SistemaCorrente.numeri != prima) {
+        MostraSistema(SistemaCorrenteDati(ctx_.stato.SistemaCorrente));
+        if (const auto garanzia = GaranziaDeiCommenti(ctx_.stato.SistemaCorrente)) combo1_->setEditText(Q(*garanzia));
+    }
 }
 
 void Sistemi::Storico() {

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "common/contesto.h"
 #include "common/ui/griglia.h"
@@ -22,6 +24,10 @@
 #include "systems/salva_sistema.h"
 
 namespace numerello {
+
+// The guarantee a system's comments state ("garanzia: 4 se 6, ..." gives "4 SE 6"), for the
+// guarantee box after another window has made the system.
+std::optional<std::string> GaranziaDeiCommenti(const SistemaCorrenteDati& sistema);
 
 class Sistemi : public FinestraSoloEsci {
     Q_OBJECT

@@ -1,4 +1,6 @@
 // SVILUPPO, CARICA and SALVA of the systems window.
+#include <cctype>
+
 #include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
 #include "library/libreria_sistemi.h"
@@ -15,6 +17,20 @@ namespace numerello {
 
 namespace {
 const char* kFiltroSistemi = "Sistemi sviluppati (*.SSI)";
+}
+
+std::optional<std::string> GaranziaDeiCommenti(const SistemaCorrenteDati& s) {
+    // The comment line "garanzia: 4 se 6, 5 se 6 nel 23%": its first guarantee, in capitals.
+    static const std::string kInizio = "garanzia: ";
+    for (const std::string& c : s.commenti) {
+        if (c.rfind(kInizio, 0) != 0) continue;
+        std::string g = c.substr(kInizio.size(), c.find_first_of(",;") == std::string::npos
+                                                     ? std::string::npos
+                                                     : c.find_first_of(",;") - kInizio.size());
+        for (char& ch : g) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (!g.empty()) return g;
+    }
+    return std::nullopt;
 }
 
 void Sistemi::Sviluppo() {
@@ -67,6 +83,8 @@ void Sistemi::Sviluppo() {
     }
     grid1_->ImpostaTutto(righe, 11, std::move(celle));
     numeri_->unsetCursor();
+    // The notes say what was made.
+    list1_->addItem(QStringLiteral("SVILUPPATE %1 COLONNE DA 6 NUMERI").arg(quante));
 
     if (stampa) {
         const IntestazioneSviluppo intestazione{std::to_string(n) + " NUMERI", S(combo1_->currentText())};

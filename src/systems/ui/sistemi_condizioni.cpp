@@ -100,21 +100,30 @@ QWidget* Sistemi::CreaPaginaCondizioni(QWidget* schede) {
 
 QWidget* Sistemi::CreaPaginaGruppi(QWidget* schede) {
     QWidget* p = NuovaPagina(schede, QStringLiteral("PaginaGruppi"));
-    auto* cornice = Cornice(QString(), QStringLiteral("FrameGruppi"), p, 150, 360, 4050, 5370);
+    auto* cornice = Cornice(QString(), QStringLiteral("FrameGruppi"), p, 150, 360, 4050, 5640);
+    // How the table is used, over it.
+    auto* guida = new QLabel(QStringLiteral("Una colonna per gruppo: i suoi numeri nelle righe 1-30, in Da e A "
+                                            "quanti ne deve avere ogni colonna sviluppata. Clicca una casella "
+                                            "per scriverla."),
+                             cornice);
+    guida->setObjectName(QStringLiteral("LabelGuidaGruppi"));
+    guida->setWordWrap(true);
+    guida->setFont(CarattereSans(6.75));
+    PosizionaTwips(guida, 120, 150, 3800, 600);
     grid2_ = new Griglia(cornice);
     grid2_->setObjectName(QStringLiteral("Grid2"));
-    PosizionaTwips(grid2_, 120, 240, 3735, 5055);
+    PosizionaTwips(grid2_, 120, 780, 3735, 4785);
     grid2_->setFont(CarattereSans(6));
     grid2_->setTextElideMode(Qt::ElideNone);
     grid2_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid2_->viewport()->installEventFilter(new RilascioGriglia(grid2_, [this] { ImmettiGruppo(); }));
 
     // The switch of the group condition, in the frame below the table: off at every opening.
-    auto* sotto = Cornice(QString(), QStringLiteral("FrameInterruttoreGruppi"), p, 150, 5790, 4050, 720);
+    auto* sotto = Cornice(QString(), QStringLiteral("FrameInterruttoreGruppi"), p, 150, 6060, 4050, 450);
     attivaGruppi_ = new QCheckBox(QStringLiteral("  ATTIVA GRUPPI"), sotto);
     attivaGruppi_->setObjectName(QStringLiteral("CheckBoxGruppi"));
     attivaGruppi_->setFont(CarattereSans(8.25, true));
-    PosizionaTwips(attivaGruppi_, 900, 210, 2600, 360);
+    PosizionaTwips(attivaGruppi_, 900, 60, 2600, 330);
     attivaGruppi_->setToolTip(QStringLiteral("I gruppi filtrano lo sviluppo insieme alle altre condizioni "
                                              "(con ATTIVA CONDIZIONI spuntato)"));
     connect(attivaGruppi_, &QCheckBox::toggled, this, [this](bool acceso) {
@@ -143,7 +152,8 @@ void Sistemi::PreparaGriglia2() {
         grid2_->ImpostaLarghezzaColonna(c, 270);
         grid2_->ImpostaAllineamentoColonna(c, Qt::AlignCenter);
     }
-    for (int r = 0; r <= 10; ++r) grid2_->ImpostaAltezzaRiga(r, 250);
+    // Rows low enough for the numbers, the empty row and the bounds Da and A to be seen together.
+    for (int r = 0; r < 35; ++r) grid2_->setRowHeight(r, r == 31 || r == 34 ? 3 : 9);
     attivaGruppi_->setChecked(false);
 }
 
