@@ -8,56 +8,16 @@
 #include <random>
 
 #include "archive/archivio_estrazioni.h"
+#include "esegui_cli.h"
 
 namespace fs = std::filesystem;
 using namespace numerello;
 
 namespace {
 
-struct Esito {
-    int codice = -1;
-    std::string uscita;
-    std::string errori;
-};
-
-class Cartella {
-public:
-    Cartella() {
-        std::random_device caso;
-        percorso_ = fs::temp_directory_path() / ("numerello_importa_" + std::to_string(caso()));
-        fs::create_directories(percorso_ / "dati");
-    }
-    ~Cartella() { fs::remove_all(percorso_); }
-    const fs::path& operator()() const { return percorso_; }
-    fs::path Archivio() const { return percorso_ / "dati" / "estraz09.txt"; }
-    void Scrivi(const fs::path& file, const std::string& byte) const {
-        std::ofstream(file, std::ios::binary) << byte;
-    }
-    std::string Leggi(const fs::path& file) const {
-        std::ifstream f(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
-
-private:
-    fs::path percorso_;
-};
-
-Esito Esegui(const std::string& argomenti) {
-    static const Cartella cartella;
-    const fs::path errori = cartella() / "errori.txt";
-    const std::string comando = std::string(NUMERELLO_SISTEMI) + " " + argomenti + " 2>" + errori.string();
-    Esito e;
-    FILE* tubo = popen(comando.c_str(), "r");
-    if (!tubo) return e;
-    char blocco[4096];
-    size_t n;
-    while ((n = fread(blocco, 1, sizeof blocco, tubo)) > 0) e.uscita.append(blocco, n);
-    const int stato = pclose(tubo);
-    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    std::ifstream f(errori);
-    e.errori.assign(std::istreambuf_iterator<char>(f), {});
-    return e;
-}
+using prova_cli::Cartella;
+using prova_cli::Esegui;
+using prova_cli::Esito;
 
 const std::string kArchivio = ComponiRecord("01DIC2026", {0, 10, 20, 30, 40, 50, 60, 70, 80}) +
                               ComponiRecord("05DIC2026", {0, 45, 3, 90, 12, 33, 7, 60, 8});

@@ -11,49 +11,16 @@
 #include <random>
 
 #include "archive/archivio_estrazioni.h"
+#include "esegui_cli.h"
 #include "library/libreria_sistemi.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Esito {
-    int codice = -1;
-    std::string uscita;
-    std::string errori;
-};
-
-class Cartella {
-public:
-    Cartella() {
-        std::random_device caso;
-        percorso_ = fs::temp_directory_path() / ("numerello_cli_" + std::to_string(caso()));
-        fs::create_directories(percorso_);
-    }
-    ~Cartella() { fs::remove_all(percorso_); }
-    const fs::path& operator()() const { return percorso_; }
-
-private:
-    fs::path percorso_;
-};
-
-// Runs the binary with these arguments (a shell line: pipes allowed before it with `prima`).
-Esito Esegui(const std::string& argomenti, const std::string& prima = "") {
-    static const Cartella cartella;
-    const fs::path errori = cartella() / "errori.txt";
-    const std::string comando = prima + std::string(NUMERELLO_SISTEMI) + " " + argomenti + " 2>" + errori.string();
-    Esito e;
-    FILE* tubo = popen(comando.c_str(), "r");
-    if (!tubo) return e;
-    char blocco[4096];
-    size_t n;
-    while ((n = fread(blocco, 1, sizeof blocco, tubo)) > 0) e.uscita.append(blocco, n);
-    const int stato = pclose(tubo);
-    e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    std::ifstream f(errori);
-    e.errori.assign(std::istreambuf_iterator<char>(f), {});
-    return e;
-}
+using prova_cli::Cartella;
+using prova_cli::Esegui;
+using prova_cli::Esito;
 
 std::string Sistema() { return std::string(NUMERELLO_SISTEMI); }
 
