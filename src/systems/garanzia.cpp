@@ -56,6 +56,33 @@ public:
         for (int d = 1; d <= profondita_; ++d) totale_ += static_cast<double>(Combinazioni(v_, d));
     }
 
+    // Also sums, over the 6-sets whose best column has exactly 5 hits, how many numbers not in
+    // the set share a column with 5 of them: the Jolly that would make a 5 into a 5 + 1.
+    void ContaJolly(long long* somma) {
+        jolly_ = somma;
+        maschere_.assign(static_cast<size_t>(ind_.colonne), 0);
+        for (int e = 0; e < v_; ++e)
+            for (int c : ind_.perNumero[static_cast<size_t>(e)]) maschere_[static_cast<size_t>(c)] |= Bit(e);
+    }
+
+private:
+    __extension__ typedef unsigned __int128 Maschera;  // the numbers 0..v-1 (v <= 90) of a column or set
+    static Maschera Bit(int e) { return static_cast<Maschera>(1) << e; }
+    static int Conta(Maschera m) {
+        return __builtin_popcountll(static_cast<unsigned long long>(m)) +
+               __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
+    }
+
+    // At a 6-set of 5 best hits: its columns with 5 are those holding the last number and 4 of
+    // the first five, and those holding all of the first five (kept in unione5_).
+    void SommaJolly(int e) {
+        Maschera unione = unione5_;
+        for (int c : ind_.perNumero[static_cast<size_t>(e)])
+            if (conta_[static_cast<size_t>(c)] == 4) unione |= maschere_[static_cast<size_t>(c)];
+        *jolly_ += Conta(unione & ~(percorso_ | Bit(e)));
+    }
+
+public:
     // visita(d, punti, elementi) for every d-set; false when the work was stopped.
     template <class Visita>
     bool Esplora(Visita&& visita) {
@@ -76,6 +103,7 @@ private:
                         break;
                     }
                 elementi_[static_cast<size_t>(d - 1)] = e;
+                if (jolly_ && punti == 5 && d == 6) SommaJolly(e);
                 visita(d, punti, elementi_.data());
                 lavoro_ += 1 + static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
                 ++nodi_;
@@ -87,6 +115,15 @@ private:
             elementi_[static_cast<size_t>(d - 1)] = e;
             const int salvato = top_;
             Aggiungi(e);
+            if (jolly_) {
+                percorso_ |= Bit(e);
+                if (d == 5) {
+                    unione5_ = 0;
+                    if (top_ == 5)
+                        for (int c : ind_.perNumero[static_cast<size_t>(e)])
+                            if (conta_[static_cast<size_t>(c)] == 5) unione5_ |= maschere_[static_cast<size_t>(c)];
+                }
+            }
             visita(d, top_, elementi_.data());
             ++nodi_;
             lavoro_ += 1 + 2 * static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
@@ -94,6 +131,7 @@ private:
             if (!Scendi(d + 1, e + 1, visita)) return false;
             Togli(e);
             top_ = salvato;
+            percorso_ &= ~Bit(e);
         }
         return true;
     }
@@ -133,6 +171,10 @@ private:
     long long lavoro_ = 0;
     long long prossimo_ = 0;
     double totale_ = 0;
+    long long* jolly_ = nullptr;
+    std::vector<Maschera> maschere_;
+    Maschera percorso_ = 0;
+    Maschera unione5_ = 0;
 };
 
 }  // namespace
@@ -168,13 +210,16 @@ std::string ProblemaColonne(const ColonneSistema& colonne) {
     return "";
 }
 
-std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento) {
+std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento,
+                                               bool contaJolly) {
     const Indice ind = CostruisciIndice(colonne);
     TabellaGaranzia tab;
     tab.numeri = ind.numeri;
     tab.colonne = static_cast<long>(colonne.size());
     const int kMax = tab.KMassimo();
     Esploratore esploratore(ind, kMax, avanzamento);
+    long long jolly6 = 0;
+    if (contaJolly) esploratore.ContaJolly(&jolly6);
     const bool finito = esploratore.Esplora([&](int d, int punti, const int*) {
         ++tab.righe[static_cast<size_t>(d)].perPunti[static_cast<size_t>(std::min(punti, 6))];
     });
@@ -193,6 +238,13 @@ std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, co
                 r.peggiore = std::min(r.peggiore, h);
                 r.migliore = h;
             }
+    }
+    if (contaJolly) {
+        // A 5-set with a column of 5 and the number j beside it in that column: exactly a
+        // 6-set inside a column, counted once for each of its six 5-subsets.
+        tab.conJolly[5] = 6 * tab.righe[6].perPunti[6];
+        tab.conJolly[6] = jolly6;
+        tab.jollyContato = true;
     }
     return tab;
 }
@@ -304,6 +356,18 @@ std::vector<std::string> RigheTabellaGaranzia(const TabellaGaranzia& tab) {
     }
     righe.push_back(EnunciatoGaranzia(tab));
     return righe;
+}
+
+ConteggiSistema ConteggiPerQuote(const TabellaGaranzia& tab) {
+    ConteggiSistema c;
+    c.giocati = tab.V();
+    for (int k = 0; k <= 6; ++k) {
+        for (int h = 0; h <= 6; ++h)
+            c.perPunti[static_cast<size_t>(k)][static_cast<size_t>(h)] =
+                static_cast<uint64_t>(tab.righe[static_cast<size_t>(k)].perPunti[static_cast<size_t>(h)]);
+        c.conJolly[static_cast<size_t>(k)] = static_cast<uint64_t>(tab.conJolly[static_cast<size_t>(k)]);
+    }
+    return c;
 }
 
 bool Garantisce(const TabellaGaranzia& tab, int t, int m) {
