@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace numerello {
 
@@ -46,13 +47,13 @@ std::array<Frazione, kCategorie> QuoteMiglioreColonna(const Gioco& gioco, const 
         jolly = Somma(jolly, Moltiplica(fuori, c.conJolly[static_cast<size_t>(k)]));
     }
     std::array<Frazione, kCategorie> q;
-    q[kDue] = Frazione(perPunti[2], tutti);
-    q[kTre] = Frazione(perPunti[3], tutti);
-    q[kQuattro] = Frazione(perPunti[4], tutti);
-    q[kSei] = Frazione(perPunti[6], tutti);
+    q[kQuota2] = Frazione(perPunti[2], tutti);
+    q[kQuota3] = Frazione(perPunti[3], tutti);
+    q[kQuota4] = Frazione(perPunti[4], tutti);
+    q[kQuota6] = Frazione(perPunti[6], tutti);
     const Intero128 casiJolly = Moltiplica(tutti, restanti);
-    q[kCinquePiuUno] = Frazione(jolly, casiJolly);
-    q[kCinque] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
+    q[kQuota5Jolly] = Frazione(jolly, casiJolly);
+    q[kQuota5] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
     return q;
 }
 
@@ -61,22 +62,26 @@ std::array<Frazione, kCategorie> ColonneVincentiAttese(const Gioco& gioco, const
     const Intero128 restanti = static_cast<Intero128>(gioco.numeri - gioco.estratti);
     std::array<Intero128, 7> perPunti{};
     Intero128 jolly = 0;
-    for (int kc : dimensioni) {
+    // Columns of one size count alike: each size is worked out once.
+    std::map<int, Intero128> perDimensione;
+    for (int kc : dimensioni) ++perDimensione[kc];
+    for (const auto& [kc, quante] : perDimensione) {
         for (int h = 2; h <= 6; ++h) {
-            const Intero128 modi = Moltiplica(Binomiale(kc, h), Binomiale(gioco.numeri - kc, gioco.estratti - h));
+            const Intero128 modi =
+                Moltiplica(quante, Moltiplica(Binomiale(kc, h), Binomiale(gioco.numeri - kc, gioco.estratti - h)));
             perPunti[static_cast<size_t>(h)] = Somma(perPunti[static_cast<size_t>(h)], modi);
             // With 5 hits, the Jolly is one of the column's kc - 5 other numbers.
             if (h == 5 && kc > 5) jolly = Somma(jolly, Moltiplica(modi, static_cast<Intero128>(kc - 5)));
         }
     }
     std::array<Frazione, kCategorie> q;
-    q[kDue] = Frazione(perPunti[2], tutti);
-    q[kTre] = Frazione(perPunti[3], tutti);
-    q[kQuattro] = Frazione(perPunti[4], tutti);
-    q[kSei] = Frazione(perPunti[6], tutti);
+    q[kQuota2] = Frazione(perPunti[2], tutti);
+    q[kQuota3] = Frazione(perPunti[3], tutti);
+    q[kQuota4] = Frazione(perPunti[4], tutti);
+    q[kQuota6] = Frazione(perPunti[6], tutti);
     const Intero128 casiJolly = Moltiplica(tutti, restanti);
-    q[kCinquePiuUno] = Frazione(jolly, casiJolly);
-    q[kCinque] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
+    q[kQuota5Jolly] = Frazione(jolly, casiJolly);
+    q[kQuota5] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
     return q;
 }
 
@@ -126,8 +131,12 @@ std::string ConVirgola(std::string s) {
 
 // Whole digits grouped by three with dots.
 std::string Migliaia(long long n) {
-    std::string s = std::to_string(n);
-    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3) s.insert(static_cast<size_t>(i), ".");
+    const std::string cifre = std::to_string(n);
+    std::string s;
+    for (size_t i = 0; i < cifre.size(); ++i) {
+        if (i > 0 && cifre[i - 1] != '-' && (cifre.size() - i) % 3 == 0) s += '.';
+        s += cifre[i];
+    }
     return s;
 }
 

@@ -24,7 +24,7 @@ Frazione ProbabilitaVincentiTra(const Gioco& gioco, int giocati, int k);
 
 // The prize categories, lowest first.
 constexpr int kCategorie = 6;
-enum Categoria { kDue, kTre, kQuattro, kCinque, kCinquePiuUno, kSei };
+enum Categoria { kQuota2, kQuota3, kQuota4, kQuota5, kQuota5Jolly, kQuota6 };
 // "2", "3", "4", "5", "5+1", "6".
 const char* NomeCategoria(int categoria);
 

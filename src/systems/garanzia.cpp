@@ -73,13 +73,38 @@ private:
                __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
     }
 
-    // At a 6-set of 5 best hits: its columns with 5 are those holding the last number and 4 of
-    // the first five, and those holding all of the first five (kept in unione5_).
+    // At a 6-set ending in e whose best column has exactly 5 hits: its columns with 5 are those
+    // holding all of the first five (unione5_) and those holding e and 4 of the first five,
+    // which are among the few columns holding 4 of them (quattro5_).
     void SommaJolly(int e) {
+        const Maschera bit = Bit(e);
         Maschera unione = unione5_;
-        for (int c : ind_.perNumero[static_cast<size_t>(e)])
-            if (conta_[static_cast<size_t>(c)] == 4) unione |= maschere_[static_cast<size_t>(c)];
-        *jolly_ += Conta(unione & ~(percorso_ | Bit(e)));
+        for (int c : quattro5_)
+            if (maschere_[static_cast<size_t>(c)] & bit) unione |= maschere_[static_cast<size_t>(c)];
+        *jolly_ += Conta(unione & ~(percorso_ | bit));
+    }
+
+    // Adding the 4th or 5th number: the same as Aggiungi, also keeping the columns that now hold
+    // 4 of the numbers, and (at the 5th) the union of those holding all 5.
+    void AggiungiJolly(int e, int d) {
+        std::vector<int>& quattro = d == 4 ? quattro4_ : quattro5_;
+        quattro.clear();
+        if (d == 5) {
+            unione5_ = 0;
+            // The columns with 4 of the first four that do not hold e keep 4.
+            for (int c : quattro4_)
+                if (!(maschere_[static_cast<size_t>(c)] & Bit(e))) quattro.push_back(c);
+        }
+        for (int c : ind_.perNumero[static_cast<size_t>(e)]) {
+            const int h = conta_[static_cast<size_t>(c)]++;
+            --istogramma_[static_cast<size_t>(h)];
+            ++istogramma_[static_cast<size_t>(h + 1)];
+            top_ = std::max(top_, h + 1);
+            if (h + 1 == 4)
+                quattro.push_back(c);
+            else if (h + 1 == 5)
+                unione5_ |= maschere_[static_cast<size_t>(c)];
+        }
     }
 
 public:
@@ -95,6 +120,7 @@ private:
     bool Scendi(int d, int inizio, Visita& visita) {
         if (d == profondita_) {
             const int top = top_;
+            const bool jolly = jolly_ && d == 6 && top >= 4;
             for (int e = inizio; e < v_; ++e) {
                 int punti = top;
                 for (int c : ind_.perNumero[static_cast<size_t>(e)])
@@ -102,8 +128,8 @@ private:
                         punti = top + 1;
                         break;
                     }
+                if (jolly && punti == 5) SommaJolly(e);
                 elementi_[static_cast<size_t>(d - 1)] = e;
-                if (jolly_ && punti == 5 && d == 6) SommaJolly(e);
                 visita(d, punti, elementi_.data());
                 lavoro_ += 1 + static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
                 ++nodi_;
@@ -114,16 +140,11 @@ private:
         for (int e = inizio; e < v_; ++e) {
             elementi_[static_cast<size_t>(d - 1)] = e;
             const int salvato = top_;
-            Aggiungi(e);
-            if (jolly_) {
-                percorso_ |= Bit(e);
-                if (d == 5) {
-                    unione5_ = 0;
-                    if (top_ == 5)
-                        for (int c : ind_.perNumero[static_cast<size_t>(e)])
-                            if (conta_[static_cast<size_t>(c)] == 5) unione5_ |= maschere_[static_cast<size_t>(c)];
-                }
-            }
+            if (jolly_ && profondita_ == 6 && (d == 4 || d == 5))
+                AggiungiJolly(e, d);
+            else
+                Aggiungi(e);
+            if (jolly_) percorso_ |= Bit(e);
             visita(d, top_, elementi_.data());
             ++nodi_;
             lavoro_ += 1 + 2 * static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
@@ -175,6 +196,7 @@ private:
     std::vector<Maschera> maschere_;
     Maschera percorso_ = 0;
     Maschera unione5_ = 0;
+    std::vector<int> quattro4_, quattro5_;  // the columns holding 4 of the first four, of the first five
 };
 
 }  // namespace
