@@ -74,14 +74,33 @@ private:
     }
 
     // At a 6-set ending in e whose best column has exactly 5 hits: its columns with 5 are those
-    // holding all of the first five (unione5_) and those holding e and 4 of the first five,
-    // which are among the few columns holding 4 of them (quattro5_).
+    // holding all of the first five (unione5_) and those holding e and 4 of the first five
+    // (gathered for each e in PreparaSesto).
     void SommaJolly(int e) {
-        const Maschera bit = Bit(e);
         Maschera unione = unione5_;
-        for (int c : quattro5_)
-            if (maschere_[static_cast<size_t>(c)] & bit) unione |= maschere_[static_cast<size_t>(c)];
-        *jolly_ += Conta(unione & ~(percorso_ | bit));
+        if (timbro_[static_cast<size_t>(e)] == generazione_) unione |= unioneDi_[static_cast<size_t>(e)];
+        *jolly_ += Conta(unione & ~(percorso_ | Bit(e)));
+    }
+
+    // At the 5th number e: for each number x after it, the union of the columns holding x and 4
+    // of the first five, so that each 6-set costs one look.
+    void PreparaSesto(int e) {
+        ++generazione_;
+        const Maschera dopo = ~((Bit(e) << 1) - 1);
+        for (int c : quattro5_) {
+            Maschera resto = maschere_[static_cast<size_t>(c)] & dopo;
+            while (resto) {
+                const auto basso = static_cast<unsigned long long>(resto);
+                const int x = basso ? __builtin_ctzll(basso)
+                                    : 64 + __builtin_ctzll(static_cast<unsigned long long>(resto >> 64));
+                resto &= resto - 1;
+                if (timbro_[static_cast<size_t>(x)] != generazione_) {
+                    timbro_[static_cast<size_t>(x)] = generazione_;
+                    unioneDi_[static_cast<size_t>(x)] = 0;
+                }
+                unioneDi_[static_cast<size_t>(x)] |= maschere_[static_cast<size_t>(c)];
+            }
+        }
     }
 
     // Adding the 4th or 5th number: the same as Aggiungi, also keeping the columns that now hold
@@ -140,10 +159,12 @@ private:
         for (int e = inizio; e < v_; ++e) {
             elementi_[static_cast<size_t>(d - 1)] = e;
             const int salvato = top_;
-            if (jolly_ && profondita_ == 6 && (d == 4 || d == 5))
+            if (jolly_ && profondita_ == 6 && (d == 4 || d == 5)) {
                 AggiungiJolly(e, d);
-            else
+                if (d == 5) PreparaSesto(e);
+            } else {
                 Aggiungi(e);
+            }
             if (jolly_) percorso_ |= Bit(e);
             visita(d, top_, elementi_.data());
             ++nodi_;
@@ -197,6 +218,9 @@ private:
     Maschera percorso_ = 0;
     Maschera unione5_ = 0;
     std::vector<int> quattro4_, quattro5_;  // the columns holding 4 of the first four, of the first five
+    std::array<Maschera, 90> unioneDi_{};
+    std::array<long long, 90> timbro_{};     // unioneDi_[x] holds for this 5th number when equal to generazione_
+    long long generazione_ = 0;
 };
 
 }  // namespace

@@ -65,8 +65,8 @@ int MiglioreCategoria(const ColonneSistema& colonne, const std::vector<int>& vin
             if (n == jolly) conJolly = true;
         }
         int cat = 0;
-        if (punti >= 6) cat = kSei + 1;
-        else if (punti == 5) cat = conJolly ? kCinquePiuUno + 1 : kCinque + 1;
+        if (punti >= 6) cat = kQuota6 + 1;
+        else if (punti == 5) cat = conJolly ? kQuota5Jolly + 1 : kQuota5 + 1;
         else if (punti >= 2) cat = punti - 2 + 1;
         migliore = std::max(migliore, cat);
     }
@@ -146,17 +146,17 @@ TEST(QuoteSistema, UnaColonnaSuNovanta) {
     const auto tab = CalcolaGaranzia({{3, 17, 25, 44, 61, 90}}, {}, true);
     ASSERT_TRUE(tab);
     const auto q = QuoteMiglioreColonna(Gioco{}, ConteggiPerQuote(*tab));
-    EXPECT_EQ(q[kSei].Testo(), "1/622614630");
-    EXPECT_EQ(TestoUnoSu(q[kSei]), "1 su 622.614.630");
-    EXPECT_EQ(q[kCinquePiuUno].Testo(), "1/103769105");
-    EXPECT_EQ(q[kCinque].Testo(), "83/103769105");
-    EXPECT_EQ(q[kDue], Frazione(15 * 1929501, 622614630));
-    EXPECT_EQ(TestoUnoSu(q[kDue]), "1 su 21,51");
-    EXPECT_EQ(TestoPercentuale(q[kDue]), "4,649%");
-    EXPECT_EQ(TestoPercentuale(q[kSei]), "0,0000001606%");
+    EXPECT_EQ(q[kQuota6].Testo(), "1/622614630");
+    EXPECT_EQ(TestoUnoSu(q[kQuota6]), "1 su 622.614.630");
+    EXPECT_EQ(q[kQuota5Jolly].Testo(), "1/103769105");
+    EXPECT_EQ(q[kQuota5].Testo(), "83/103769105");
+    EXPECT_EQ(q[kQuota2], Frazione(15 * 1929501, 622614630));
+    EXPECT_EQ(TestoUnoSu(q[kQuota2]), "1 su 21,51");
+    EXPECT_EQ(TestoPercentuale(q[kQuota2]), "4,649%");
+    EXPECT_EQ(TestoPercentuale(q[kQuota6]), "0,0000001606%");
     // One column of six: the expected columns are the odds themselves.
     EXPECT_EQ(ColonneVincentiAttese(Gioco{}, {6}), q);
-    EXPECT_EQ(ProbabilitaVincentiTra(Gioco{}, 6, 6), q[kSei]);
+    EXPECT_EQ(ProbabilitaVincentiTra(Gioco{}, 6, 6), q[kQuota6]);
 }
 
 TEST(TestiQuote, EuroEPercentuali) {
