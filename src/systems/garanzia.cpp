@@ -65,6 +65,13 @@ public:
             for (int c : ind_.perNumero[static_cast<size_t>(e)]) maschere_[static_cast<size_t>(c)] |= Bit(e);
     }
 
+    // visita(d, punti, elementi) for every d-set; false when the work was stopped.
+    template <class Visita>
+    bool Esplora(Visita&& visita) {
+        if (profondita_ < 1 || v_ < 1) return true;
+        return Scendi(1, 0, visita);
+    }
+
 private:
     __extension__ typedef unsigned __int128 Maschera;  // the numbers 0..v-1 (v <= 90) of a column or set
     static Maschera Bit(int e) { return static_cast<Maschera>(1) << e; }
@@ -126,15 +133,6 @@ private:
         }
     }
 
-public:
-    // visita(d, punti, elementi) for every d-set; false when the work was stopped.
-    template <class Visita>
-    bool Esplora(Visita&& visita) {
-        if (profondita_ < 1 || v_ < 1) return true;
-        return Scendi(1, 0, visita);
-    }
-
-private:
     template <class Visita>
     bool Scendi(int d, int inizio, Visita& visita) {
         if (d == profondita_) {
