@@ -19,6 +19,7 @@ fi
 # its own logic. app/ is the top: only main.cpp, the tests and the tools include it.
 declare -A permessi=(
   [common]=""
+  [odds]="common"
   [common/ui]="common"
   [archive]="common"
   [archive/ui]="common common/ui stats stats/ui"
@@ -30,13 +31,13 @@ declare -A permessi=(
   [library/ui]="common common/ui archive"
   [slips]="common"
   [slips/ui]="common common/ui"
-  [systems]="common archive library"
+  [systems]="common archive library odds"
   [systems/ui]="common common/ui archive library stats stats/ui"
   [check]="common archive stats library systems"
   [check/ui]="common common/ui archive stats stats/ui library systems"
   [forecast]="common archive stats library"
   [forecast/ui]="common common/ui archive stats stats/ui library"
-  [cli]="common archive stats library systems check"
+  [cli]="common archive stats library systems check odds"
   [app]="common archive stats search library slips systems check forecast"
   [app/ui]="common common/ui archive archive/ui stats stats/ui search search/ui library library/ui slips slips/ui systems systems/ui check check/ui forecast forecast/ui"
 )

@@ -18,6 +18,7 @@
 #include "check/storico_sistema.h"
 #include "cli/argomenti_cli.h"
 #include "cli/comando_importa.h"
+#include "cli/quote_cli.h"
 #include "cli/testo_colonne.h"
 #include "library/libreria_sistemi.h"
 #include "systems/file_sistema_sviluppato.h"
@@ -46,9 +47,11 @@ const char* const kUsoComandi =
     "           [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
     "      sviluppa il sistema dei numeri: tutte le sestine (con riduzione n - 1, n - 2, n - 3)\n"
     "      o lo schema di una garanzia; le condizioni filtrano le colonne.\n"
-    "  verifica [FILE] [--numeri NUMERI] [--scoperti TseK] [--limite N]\n"
+    "  verifica [FILE] [--numeri NUMERI] [--scoperti TseK] [--limite N] [--prezzo EURO]\n"
     "      la tabella della garanzia del sistema: per 2..6 vincenti tra i numeri giocati, il\n"
     "      peggiore e il migliore punteggio e la quota dei casi con almeno 2..6 punti;\n"
+    "      poi le probabilita' esatte per estrazione di 2, 3, 4, 5, 5+1, 6 della migliore\n"
+    "      colonna, le colonne vincenti attese e, con --prezzo 1,00, il costo per estrazione;\n"
     "      con --scoperti 4se6 elenca (i primi N, man mano che li trova) i casi di 6 vincenti\n"
     "      senza una colonna da 4 punti, poi quanti sono. Ctrl-C ferma la verifica.\n"
     "  ottimizza --garanzia TseM [--secondi S] [--seme N] [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
@@ -374,7 +377,9 @@ int Sviluppa(int argc, char** argv) {
 }
 
 int Verifica(int argc, char** argv) {
-    const Argomenti a = Separa(argc, argv, {"--numeri", "--scoperti", "--limite"});
+    const Argomenti a = Separa(argc, argv, {"--numeri", "--scoperti", "--limite", "--prezzo"});
+    std::optional<long long> prezzo;
+    if (a.Ha("--prezzo")) prezzo = cli::LeggiPrezzo(a.Valore("--prezzo"));
     std::optional<cli::GaranziaRichiesta> scoperti;
     if (a.Ha("--scoperti")) scoperti = cli::LeggiGaranziaTSeM(a.Valore("--scoperti"));
     const long limite = a.Ha("--limite") ? cli::LeggiIntero(a.Valore("--limite"), "--limite", 0, 100000000) : 1000;
@@ -382,7 +387,8 @@ int Verifica(int argc, char** argv) {
     const std::string problema = ProblemaColonne(s.colonne);
     if (!problema.empty()) Fallisci(problema);
     Avanzamento avanzamento;
-    const auto tabella = CalcolaGaranzia(s.colonne, [&](double q) { return avanzamento.Quota("verifica", q); });
+    const auto tabella =
+        CalcolaGaranzia(s.colonne, [&](double q) { return avanzamento.Quota("verifica", q); }, true);
     avanzamento.Pulisci();
     if (!tabella) Fallisci("verifica interrotta");
     for (const std::string& riga : RigheTabellaGaranzia(*tabella)) std::printf("%s\n", riga.c_str());
@@ -408,6 +414,8 @@ int Verifica(int argc, char** argv) {
             std::printf("... e altri %lld non elencati (--limite %ld)\n", *totale - elencati, limite);
         std::printf("scoperti %d se %d: %lld\n", scoperti->t, scoperti->m, *totale);
     }
+    // The odds come last, so the lines above stay as they always were.
+    for (const std::string& riga : cli::RigheQuote(*tabella, s.colonne, prezzo)) std::printf("%s\n", riga.c_str());
     return 0;
 }
 

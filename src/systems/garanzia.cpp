@@ -56,6 +56,15 @@ public:
         for (int d = 1; d <= profondita_; ++d) totale_ += static_cast<double>(Combinazioni(v_, d));
     }
 
+    // Also sums, over the 6-sets whose best column has exactly 5 hits, how many numbers not in
+    // the set share a column with 5 of them: the Jolly that would make a 5 into a 5 + 1.
+    void ContaJolly(long long* somma) {
+        jolly_ = somma;
+        maschere_.assign(static_cast<size_t>(ind_.colonne), 0);
+        for (int e = 0; e < v_; ++e)
+            for (int c : ind_.perNumero[static_cast<size_t>(e)]) maschere_[static_cast<size_t>(c)] |= Bit(e);
+    }
+
     // visita(d, punti, elementi) for every d-set; false when the work was stopped.
     template <class Visita>
     bool Esplora(Visita&& visita) {
@@ -64,10 +73,71 @@ public:
     }
 
 private:
+    __extension__ typedef unsigned __int128 Maschera;  // the numbers 0..v-1 (v <= 90) of a column or set
+    static Maschera Bit(int e) { return static_cast<Maschera>(1) << e; }
+    static int Conta(Maschera m) {
+        return __builtin_popcountll(static_cast<unsigned long long>(m)) +
+               __builtin_popcountll(static_cast<unsigned long long>(m >> 64));
+    }
+
+    // At a 6-set ending in e whose best column has exactly 5 hits: its columns with 5 are those
+    // holding all of the first five (unione5_) and those holding e and 4 of the first five
+    // (gathered for each e in PreparaSesto).
+    void SommaJolly(int e) {
+        Maschera unione = unione5_;
+        if (timbro_[static_cast<size_t>(e)] == generazione_) unione |= unioneDi_[static_cast<size_t>(e)];
+        *jolly_ += Conta(unione & ~(percorso_ | Bit(e)));
+    }
+
+    // At the 5th number e: for each number x after it, the union of the columns holding x and 4
+    // of the first five, so that each 6-set costs one look.
+    void PreparaSesto(int e) {
+        ++generazione_;
+        const Maschera dopo = ~((Bit(e) << 1) - 1);
+        for (int c : quattro5_) {
+            Maschera resto = maschere_[static_cast<size_t>(c)] & dopo;
+            while (resto) {
+                const auto basso = static_cast<unsigned long long>(resto);
+                const int x = basso ? __builtin_ctzll(basso)
+                                    : 64 + __builtin_ctzll(static_cast<unsigned long long>(resto >> 64));
+                resto &= resto - 1;
+                if (timbro_[static_cast<size_t>(x)] != generazione_) {
+                    timbro_[static_cast<size_t>(x)] = generazione_;
+                    unioneDi_[static_cast<size_t>(x)] = 0;
+                }
+                unioneDi_[static_cast<size_t>(x)] |= maschere_[static_cast<size_t>(c)];
+            }
+        }
+    }
+
+    // Adding the 4th or 5th number: the same as Aggiungi, also keeping the columns that now hold
+    // 4 of the numbers, and (at the 5th) the union of those holding all 5.
+    void AggiungiJolly(int e, int d) {
+        std::vector<int>& quattro = d == 4 ? quattro4_ : quattro5_;
+        quattro.clear();
+        if (d == 5) {
+            unione5_ = 0;
+            // The columns with 4 of the first four that do not hold e keep 4.
+            for (int c : quattro4_)
+                if (!(maschere_[static_cast<size_t>(c)] & Bit(e))) quattro.push_back(c);
+        }
+        for (int c : ind_.perNumero[static_cast<size_t>(e)]) {
+            const int h = conta_[static_cast<size_t>(c)]++;
+            --istogramma_[static_cast<size_t>(h)];
+            ++istogramma_[static_cast<size_t>(h + 1)];
+            top_ = std::max(top_, h + 1);
+            if (h + 1 == 4)
+                quattro.push_back(c);
+            else if (h + 1 == 5)
+                unione5_ |= maschere_[static_cast<size_t>(c)];
+        }
+    }
+
     template <class Visita>
     bool Scendi(int d, int inizio, Visita& visita) {
         if (d == profondita_) {
             const int top = top_;
+            const bool jolly = jolly_ && d == 6 && top >= 4;
             for (int e = inizio; e < v_; ++e) {
                 int punti = top;
                 for (int c : ind_.perNumero[static_cast<size_t>(e)])
@@ -75,6 +145,7 @@ private:
                         punti = top + 1;
                         break;
                     }
+                if (jolly && punti == 5) SommaJolly(e);
                 elementi_[static_cast<size_t>(d - 1)] = e;
                 visita(d, punti, elementi_.data());
                 lavoro_ += 1 + static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
@@ -86,7 +157,13 @@ private:
         for (int e = inizio; e < v_; ++e) {
             elementi_[static_cast<size_t>(d - 1)] = e;
             const int salvato = top_;
-            Aggiungi(e);
+            if (jolly_ && profondita_ == 6 && (d == 4 || d == 5)) {
+                AggiungiJolly(e, d);
+                if (d == 5) PreparaSesto(e);
+            } else {
+                Aggiungi(e);
+            }
+            if (jolly_) percorso_ |= Bit(e);
             visita(d, top_, elementi_.data());
             ++nodi_;
             lavoro_ += 1 + 2 * static_cast<long long>(ind_.perNumero[static_cast<size_t>(e)].size());
@@ -94,6 +171,7 @@ private:
             if (!Scendi(d + 1, e + 1, visita)) return false;
             Togli(e);
             top_ = salvato;
+            percorso_ &= ~Bit(e);
         }
         return true;
     }
@@ -133,6 +211,14 @@ private:
     long long lavoro_ = 0;
     long long prossimo_ = 0;
     double totale_ = 0;
+    long long* jolly_ = nullptr;
+    std::vector<Maschera> maschere_;
+    Maschera percorso_ = 0;
+    Maschera unione5_ = 0;
+    std::vector<int> quattro4_, quattro5_;  // the columns holding 4 of the first four, of the first five
+    std::array<Maschera, 90> unioneDi_{};
+    std::array<long long, 90> timbro_{};     // unioneDi_[x] holds for this 5th number when equal to generazione_
+    long long generazione_ = 0;
 };
 
 }  // namespace
@@ -168,13 +254,16 @@ std::string ProblemaColonne(const ColonneSistema& colonne) {
     return "";
 }
 
-std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento) {
+std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento,
+                                               bool contaJolly) {
     const Indice ind = CostruisciIndice(colonne);
     TabellaGaranzia tab;
     tab.numeri = ind.numeri;
     tab.colonne = static_cast<long>(colonne.size());
     const int kMax = tab.KMassimo();
     Esploratore esploratore(ind, kMax, avanzamento);
+    long long jolly6 = 0;
+    if (contaJolly) esploratore.ContaJolly(&jolly6);
     const bool finito = esploratore.Esplora([&](int d, int punti, const int*) {
         ++tab.righe[static_cast<size_t>(d)].perPunti[static_cast<size_t>(std::min(punti, 6))];
     });
@@ -193,6 +282,13 @@ std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, co
                 r.peggiore = std::min(r.peggiore, h);
                 r.migliore = h;
             }
+    }
+    if (contaJolly) {
+        // A 5-set with a column of 5 and the number j beside it in that column: exactly a
+        // 6-set inside a column, counted once for each of its six 5-subsets.
+        tab.conJolly[5] = 6 * tab.righe[6].perPunti[6];
+        tab.conJolly[6] = jolly6;
+        tab.jollyContato = true;
     }
     return tab;
 }
@@ -304,6 +400,18 @@ std::vector<std::string> RigheTabellaGaranzia(const TabellaGaranzia& tab) {
     }
     righe.push_back(EnunciatoGaranzia(tab));
     return righe;
+}
+
+ConteggiSistema ConteggiPerQuote(const TabellaGaranzia& tab) {
+    ConteggiSistema c;
+    c.giocati = tab.V();
+    for (int k = 0; k <= 6; ++k) {
+        for (int h = 0; h <= 6; ++h)
+            c.perPunti[static_cast<size_t>(k)][static_cast<size_t>(h)] =
+                static_cast<uint64_t>(tab.righe[static_cast<size_t>(k)].perPunti[static_cast<size_t>(h)]);
+        c.conJolly[static_cast<size_t>(k)] = static_cast<uint64_t>(tab.conJolly[static_cast<size_t>(k)]);
+    }
+    return c;
 }
 
 bool Garantisce(const TabellaGaranzia& tab, int t, int m) {

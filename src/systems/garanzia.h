@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/sistema_corrente.h"
+#include "odds/probabilita.h"
 
 namespace numerello {
 
@@ -33,6 +34,10 @@ struct TabellaGaranzia {
     std::vector<int> numeri;                 // the v numbers the columns use, ascending
     long colonne = 0;
     std::array<RigaGaranzia, 7> righe{};     // righe[k] for k = 2..6; casi = 0 when k > v
+    // Only when asked for: over the k-sets whose best column has exactly 5 hits, the sum of how
+    // many other numbers played share a column with 5 of them (the Jolly of a 5 + 1).
+    std::array<long long, 7> conJolly{};
+    bool jollyContato = false;
 
     int V() const { return static_cast<int>(numeri.size()); }
     // The largest k that can happen (6, or v when fewer numbers are played).
@@ -46,7 +51,12 @@ ColonneSistema ColonneDelSistema(const SistemaCorrenteDati& sistema);
 std::string ProblemaColonne(const ColonneSistema& colonne);
 
 // The exact table; nullopt when the work was stopped. The columns must pass ProblemaColonne.
-std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento = {});
+// contaJolly also fills conJolly, for the odds of the 5 + 1.
+std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, const AvanzamentoLavoro& avanzamento = {},
+                                               bool contaJolly = false);
+
+// The counts the odds per draw are computed from (the table must have counted the Jolly).
+ConteggiSistema ConteggiPerQuote(const TabellaGaranzia& tabella);
 
 // The k-sets of the system's numbers that no column hits t times or more, ascending numbers,
 // in lexicographic order; at most `limite` of them, with the full count in `totale`.

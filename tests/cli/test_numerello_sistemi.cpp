@@ -89,15 +89,16 @@ TEST(NumerelloSistemi, VerificaLeggeLeColonneDaUnTubo) {
     const Esito s = Esegui("verifica --scoperti 5se6", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
     EXPECT_EQ(s.codice, 0) << s.errori;
     EXPECT_NE(s.uscita.find("garanzia: 4 se 5, 5 se 6 nel 68%, 6 se 6 nel 3,6%; 2 se 2"), std::string::npos) << s.uscita;
-    // Listed as they are found, the count last; --limite 0 gives the count alone.
+    // Listed as they are found, the count last (only the odds follow); --limite 0 gives the count alone.
+    const auto prima = [](const std::string& u) { return u.substr(0, u.find("QUOTE PER ESTRAZIONE")); };
     EXPECT_NE(s.uscita.find("scoperti 5 se 6:\n1 2 4 5 7 8\n"), std::string::npos) << s.uscita;
-    EXPECT_TRUE(s.uscita.ends_with("2 3 5 6 8 9\nscoperti 5 se 6: 27\n")) << s.uscita;
+    EXPECT_TRUE(prima(s.uscita).ends_with("2 3 5 6 8 9\nscoperti 5 se 6: 27\n")) << s.uscita;
     const Esito pochi = Esegui("verifica --scoperti 5se6 --limite 2", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
-    EXPECT_TRUE(pochi.uscita.ends_with("scoperti 5 se 6:\n1 2 4 5 7 8\n1 2 4 5 7 9\n... e altri 25 non elencati (--limite 2)\n"
+    EXPECT_TRUE(prima(pochi.uscita).ends_with("scoperti 5 se 6:\n1 2 4 5 7 8\n1 2 4 5 7 9\n... e altri 25 non elencati (--limite 2)\n"
                                        "scoperti 5 se 6: 27\n"))
         << pochi.uscita;
     const Esito nessuno = Esegui("verifica --scoperti 5se6 --limite 0", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
-    EXPECT_TRUE(nessuno.uscita.ends_with("3,6%; 2 se 2\nscoperti 5 se 6: 27\n")) << nessuno.uscita;
+    EXPECT_TRUE(prima(nessuno.uscita).ends_with("3,6%; 2 se 2\nscoperti 5 se 6: 27\n")) << nessuno.uscita;
     const Esito brutta = Esegui("verifica", "printf '1 2 3 4 5 6\\n1 2 3 99\\n' | ");
     EXPECT_EQ(brutta.codice, 1);
     EXPECT_NE(brutta.errori.find("riga 2: numero fuori da 1-90: 99"), std::string::npos) << brutta.errori;
