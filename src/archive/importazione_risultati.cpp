@@ -40,12 +40,6 @@ std::optional<std::string> LeggiTutto(const std::filesystem::path& file, std::ui
     return byte;
 }
 
-// A number field as the program writes it: two blanks, a blank and a digit, or two digits.
-bool CampoInRiga(char a, char b) {
-    const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
-    return (a == ' ' && (b == ' ' || cifra(b))) || (cifra(a) && cifra(b));
-}
-
 }  // namespace
 
 FileLetto LeggiFileDaImportare(const std::filesystem::path& file) {
