@@ -39,7 +39,6 @@ QTableCornerButton::section { background: #163a6e; border: 1px solid #c8921c; }
 QGroupBox { color: #fbe7a1; font-weight: bold; border: 1px solid #c8921c; border-radius: 4px; margin-top: 8px;
             padding-top: 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
-QSpinBox { background: #fffdf3; color: #0e2245; border: 1px solid #7a5406; font-weight: bold; padding: 1px 2px; }
 QPushButton { color: #0e2245; font-weight: bold; border: 1px solid #7a5406; border-radius: 5px; padding: 0 10px;
               background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3c4, stop:0.5 #e9b949, stop:1 #c8921c); }
 QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe6, stop:0.5 #f3cb63, stop:1 #d9a02a); }
@@ -101,9 +100,9 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     enunciato_->setObjectName(QStringLiteral("Enunciato"));
     enunciato_->setFont(CarattereSans(13, true));
     enunciato_->setWordWrap(true);
-    // Room for three lines of the statement whatever it says, so that nothing below moves when a
+    // Room for two lines of the statement whatever it says, so that nothing below moves when a
     // new system brings a longer or shorter one.
-    enunciato_->setFixedHeight(QFontMetrics(enunciato_->font()).lineSpacing() * 3 + 16);
+    enunciato_->setFixedHeight(QFontMetrics(enunciato_->font()).lineSpacing() * 2 + 16);
     enunciato_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     griglia_->setObjectName(QStringLiteral("TabellaGaranzia"));
