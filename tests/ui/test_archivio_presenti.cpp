@@ -133,9 +133,20 @@ private slots:
         const QString colonna = QStringLiteral("      11  12  13  14  15  16  17  18  19  20");
         QCOMPARE(lista2->item(1)->text(), colonna);
         const QFontMetrics fm(lista2->font());
-        QVERIFY(fm.horizontalAdvance(colonna) > lista2->viewport()->width());
         QVERIFY(!lista2->horizontalScrollBar()->isVisible());
-        const QRect r = lista2->visualItemRect(lista2->item(1));
+        // The column on one line, its numbers under those of a column of one-digit numbers.
+        QVERIFY(fm.horizontalAdvance(colonna) <= lista2->viewport()->width());
+        QVERIFY(lista2->visualItemRect(lista2->item(1)).height() < 2 * fm.height());
+        QCOMPARE(fm.horizontalAdvance(QStringLiteral("    1")), fm.horizontalAdvance(QStringLiteral("  11")));
+        // A long comment wraps.
+        const QString nota = QStringLiteral("DECINE DI PROVA CON UNA NOTA LUNGA DA LEGGERE TUTTA SENZA SCORRERE");
+        Risposte(a.dialoghi, {"DECINE DI PROVA CON UNA NOTA LUNGA DA LEGGERE TUTTA SENZA SCORRERE", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QApplication::processEvents();
+        QCOMPARE(Righe(lista2), QStringList{nota});
+        QVERIFY(fm.horizontalAdvance(nota) > lista2->viewport()->width());
+        QVERIFY(!lista2->horizontalScrollBar()->isVisible());
+        const QRect r = lista2->visualItemRect(lista2->item(0));
         QVERIFY(r.width() <= lista2->viewport()->width());
         QVERIFY(r.height() >= 2 * fm.height());
     }

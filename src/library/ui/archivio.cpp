@@ -147,9 +147,10 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("NUOVA MATRICE DI SISTEMA"), nuovo, 120, 90, 3780, 300);
     lista2_ = new QListWidget(nuovo);
     lista2_->setObjectName(QStringLiteral("List2"));
-    lista2_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
-    // A column of ten numbers or a long comment wraps instead of running off under a horizontal
-    // scroll bar.
+    // In the sans font a blank is half a digit wide, so the columns' numbers stand in line as in a
+    // fixed font while a column of ten numbers fits the list's width; a long comment wraps instead
+    // of running off under a horizontal scroll bar.
+    lista2_->setFont(CarattereSans(8.5));
     lista2_->setWordWrap(true);
     lista2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lista2_->setResizeMode(QListView::Adjust);
