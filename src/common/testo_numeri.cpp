@@ -1,6 +1,8 @@
 #include "common/testo_numeri.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdint>
 
 namespace numerello {
 
@@ -21,6 +23,39 @@ std::string DueCifre(long long n) {
     std::string t = std::to_string(n < 0 ? -n : n);
     if (t.size() < 2) t.insert(0, 2 - t.size(), '0');
     return n < 0 ? "-" + t : t;
+}
+
+namespace {
+std::string Raggruppa(unsigned long long n) {
+    std::string cifre = std::to_string(n), t;
+    for (size_t i = 0; i < cifre.size(); ++i) {
+        if (i && (cifre.size() - i) % 3 == 0) t += '.';
+        t += cifre[i];
+    }
+    return t;
+}
+}  // namespace
+
+std::string NumeroRaggruppato(long long n) {
+    // The magnitude as unsigned, so that the smallest long long has one too.
+    const unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    return (n < 0 ? "-" : "") + Raggruppa(m);
+}
+
+std::string NumeroDecimale(double x, int decimali) {
+    if (!std::isfinite(x)) return "-";
+    decimali = decimali < 0 ? 0 : (decimali > 6 ? 6 : decimali);
+    unsigned long long scala = 1;
+    for (int i = 0; i < decimali; ++i) scala *= 10;
+    const double assoluto = std::fabs(x) * static_cast<double>(scala);
+    if (assoluto >= 9e18) return "-";
+    const auto unita = static_cast<unsigned long long>(std::llround(assoluto));
+    std::string t = (x < 0 && unita > 0 ? "-" : "") + Raggruppa(unita / scala);
+    if (decimali > 0) {
+        std::string frazione = std::to_string(unita % scala);
+        t += ',' + std::string(static_cast<size_t>(decimali) - frazione.size(), '0') + frazione;
+    }
+    return t;
 }
 
 namespace {

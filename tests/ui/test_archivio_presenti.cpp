@@ -101,6 +101,56 @@ private slots:
         QCOMPARE(Sistema(w, 0)->text(), QStringLiteral(" "));
     }
 
+    void pulsantiDiconoLaGaranziaERigheNuoveIntere() {
+        AmbienteProva a;
+        const auto cartella = CartellaLibreria(a.Cartella());
+        const std::string garanzia = "garanzia: 4 se 5, 5 se 6 nel 96%, 6 se 6 nel 21%; 2 se 2";
+        ScriviFile(cartella / "10N00306.SIS",
+                   Matrice(10, 3, 6, kPosizioni10N00306, {"SISTEMA DI 10 NUMERI", "  " + garanzia, "FINE"}));
+        ScriviFile(cartella / "10N00106.SIS", Matrice(10, 1, 6, {1, 2, 3, 4, 5, 6}, {"SENZA RIGA DI GARANZIA"}));
+        ScriviFile(cartella / kFileIndice, Indice({"10N00306.SIS", "10N00106.SIS"}));
+        NavigatoreProva nav(a.stato);
+        Archivio w(a.contesto, nav);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        Figlio<QListWidget>(w, QStringLiteral("List1"))->setCurrentRow(9);
+        QCOMPARE(Sistema(w, 0)->toolTip(), QString::fromStdString(garanzia));
+        QCOMPARE(Sistema(w, 1)->toolTip(), QStringLiteral("garanzia non indicata nei commenti del sistema"));
+        QVERIFY(Sistema(w, 2)->toolTip().isEmpty());
+        Figlio<QListWidget>(w, QStringLiteral("List1"))->setCurrentRow(11);
+        QVERIFY(Sistema(w, 0)->toolTip().isEmpty());
+
+        // A column of ten numbers and a long comment are read whole in the new-matrix list.
+        w.Schede()->setCurrentIndex(1);
+        Figlio<QLineEdit>(w, QStringLiteral("TextBox1"))->setText(QStringLiteral("20"));
+        Figlio<QLineEdit>(w, QStringLiteral("TextBox2"))->setText(QStringLiteral("1"));
+        Figlio<QRadioButton>(w, QStringLiteral("OptionButton1_7"))->click();  // decine
+        Risposte(a.dialoghi, {"11", "12", "13", "14", "15", "16", "17", "18", "19", "20"});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton24"))->click();
+        QApplication::processEvents();
+        auto* lista2 = Figlio<QListWidget>(w, QStringLiteral("List2"));
+        QCOMPARE(lista2->count(), 2);
+        const QString colonna = QStringLiteral("      11  12  13  14  15  16  17  18  19  20");
+        QCOMPARE(lista2->item(1)->text(), colonna);
+        const QFontMetrics fm(lista2->font());
+        QVERIFY(!lista2->horizontalScrollBar()->isVisible());
+        // The column on one line, its numbers under those of a column of one-digit numbers.
+        QVERIFY(fm.horizontalAdvance(colonna) <= lista2->viewport()->width());
+        QVERIFY(lista2->visualItemRect(lista2->item(1)).height() < 2 * fm.height());
+        QCOMPARE(fm.horizontalAdvance(QStringLiteral("    1")), fm.horizontalAdvance(QStringLiteral("  11")));
+        // A long comment wraps.
+        const QString nota = QStringLiteral("DECINE DI PROVA CON UNA NOTA LUNGA DA LEGGERE TUTTA SENZA SCORRERE");
+        Risposte(a.dialoghi, {"DECINE DI PROVA CON UNA NOTA LUNGA DA LEGGERE TUTTA SENZA SCORRERE", nullptr});
+        Figlio<QPushButton>(w, QStringLiteral("CommandButton25"))->click();
+        QApplication::processEvents();
+        QCOMPARE(Righe(lista2), QStringList{nota});
+        QVERIFY(fm.horizontalAdvance(nota) > lista2->viewport()->width());
+        QVERIFY(!lista2->horizontalScrollBar()->isVisible());
+        const QRect r = lista2->visualItemRect(lista2->item(0));
+        QVERIFY(r.width() <= lista2->viewport()->width());
+        QVERIFY(r.height() >= 2 * fm.height());
+    }
+
     void indiceMancanteLoDice() {
         AmbienteProva a;
         NavigatoreProva nav(a.stato);

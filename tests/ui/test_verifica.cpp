@@ -1,12 +1,17 @@
 // The window Verifica, driven as a player would: the table of a known system, its uncovered
 // cases, OTTIMIZZA making a smaller current system, and the save into the library.
+#include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "library/libreria_sistemi.h"
 #include "systems/file_sistema_sviluppato.h"
@@ -39,11 +44,58 @@ ColonneSistema Integrale10() {
     return s;
 }
 
+// Where the widgets a player aims at stand in the window.
+std::map<QString, QRect> Posti(Verifica& v) {
+    std::map<QString, QRect> posti;
+    for (const char* nome : {"Intestazione", "Enunciato", "TabellaGaranzia", "ListaColonne", "ListaScoperti",
+                             "CercaScoperti", "Ottimizza", "Secondi", "EsitoOttimizza", "Salva", "Libreria",
+                             "CommandButton4"}) {
+        auto* w = Figlio<QWidget>(v, nome);
+        posti[QString::fromLatin1(nome)] = QRect(w->mapTo(&v, QPoint(0, 0)), w->size());
+    }
+    return posti;
+}
+
 }  // namespace
 
 class ProvaVerifica : public QObject {
     Q_OBJECT
 private slots:
+    // A player's machine may have no Italian locale: the window builds its figures itself.
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void migliaiaColPuntoEDecimaliConLaVirgola() {
+        prova::AmbienteProva a;
+        // Three columns over 14 numbers: 3003 ways for six winners, 2002 for five.
+        const ColonneSistema colonne = {{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, {9, 10, 11, 12, 13, 14}};
+        Sistema(a, colonne, 14);
+        Verifica v(a.contesto, a.navigatore);
+        QCOMPARE(Cella(v, 6, 0), QStringLiteral("3.003"));
+        QCOMPARE(Cella(v, 5, 0), QStringLiteral("2.002"));
+        QCOMPARE(Cella(v, 4, 0), QStringLiteral("1.001"));
+        QCOMPARE(Cella(v, 3, 0), QStringLiteral("364"));
+        // The sixes that miss five hits, counted here by brute force.
+        long long senza = 0;
+        for (int m = 0; m < (1 << 14); ++m) {
+            if (__builtin_popcount(static_cast<unsigned>(m)) != 6) continue;
+            int migliore = 0;
+            for (const auto& c : colonne) {
+                int punti = 0;
+                for (int n : c) punti += (m >> (n - 1)) & 1;
+                migliore = std::max(migliore, punti);
+            }
+            senza += migliore < 5;
+        }
+        QVERIFY(senza > 2000);
+        Figlio<QSpinBox>(v, "PuntiScoperti")->setValue(5);
+        Figlio<QSpinBox>(v, "VincentiScoperti")->setValue(6);
+        QTest::mouseClick(Figlio<QPushButton>(v, "CercaScoperti"), Qt::LeftButton);
+        QCOMPARE(Figlio<QListWidget>(v, "ListaScoperti")->item(0)->text(),
+                 QStringLiteral("%1.%2 CASI SENZA 5 PUNTI (I PRIMI 2.000)")
+                     .arg(senza / 1000)
+                     .arg(senza % 1000, 3, 10, QLatin1Char('0')));
+    }
+
     void tabellaEScopertiDiUnSistemaNoto() {
         prova::AmbienteProva a;
         // Three columns on 9 numbers in three groups of three: 4 se 6 (a published wheel).
@@ -82,7 +134,15 @@ private slots:
         }
         Sistema(a, Integrale10(), 10);
         Verifica v(a.contesto, a.navigatore);
+        v.show();
+        QCoreApplication::processEvents();
+        const auto prima = Posti(v);
         QCOMPARE(Figlio<QLabel>(v, "Enunciato")->text(), QStringLiteral("garanzia: 6 se 6"));
+        // What the table's headings and OTTIMIZZA's figures mean is at hand.
+        auto* griglia = Figlio<QTableWidget>(v, "TabellaGaranzia");
+        for (int c : {1, 2}) QVERIFY(!griglia->horizontalHeaderItem(c)->toolTip().isEmpty());
+        const QString legenda = Figlio<QLabel>(v, "EsitoOttimizza")->toolTip();
+        QVERIFY(legenda.contains(QStringLiteral("PARTENZA:")) && legenda.contains(QStringLiteral("LIMITE INFERIORE:")));
         // Three hits if all six winners are among the ten numbers: two columns do it.
         Figlio<QSpinBox>(v, "PuntiOttimizza")->setValue(3);
         Figlio<QSpinBox>(v, "VincentiOttimizza")->setValue(6);
@@ -98,7 +158,16 @@ private slots:
         QCOMPARE(Figlio<QListWidget>(v, "ListaColonne")->count(), 2);
         QVERIFY(v.Tabella() && Garantisce(*v.Tabella(), 3, 6));
         QVERIFY(Figlio<QLabel>(v, "Enunciato")->text().startsWith(QStringLiteral("garanzia: 3 se")));
-        QVERIFY(Figlio<QLabel>(v, "EsitoOttimizza")->text().startsWith(QStringLiteral("2 COLONNE (ERANO 210")));
+        const QString esito = Figlio<QLabel>(v, "EsitoOttimizza")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^2 COLONNE \\(ERANO 210; PARTENZA \\d+, LIMITE INFERIORE \\d+\\) "
+                                                   "IN \\d+,\\d s\\. E' ORA IL SISTEMA CORRENTE\\.$"))
+                     .match(esito)
+                     .hasMatch(),
+                 qPrintable(esito));
+        // A longer statement and the result's lines move nothing the player aims at.
+        QCoreApplication::processEvents();
+        const auto dopo = Posti(v);
+        for (const auto& [nome, posto] : prima) QVERIFY2(dopo.at(nome) == posto, qPrintable(nome));
 
         QTest::mouseClick(Figlio<QPushButton>(v, "Libreria"), Qt::LeftButton);
         const auto letta = LeggiMatrice(a.Cartella() / "sistena", "10N00206.SIS");

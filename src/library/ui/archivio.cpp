@@ -42,6 +42,7 @@ QPushButton[sistema="true"] { background: qlineargradient(x1:0, y1:0, x2:0, y2:1
                               border: 1px solid #5a7fb5; text-align: left; padding-left: 8px; }
 QPushButton[sistema="true"]:hover { background: #fff3c4; }
 QPushButton[vuoto="true"] { background: #1d4680; border: 1px dashed #3d659f; }
+QToolTip { color: #0e2245; background: #fffdf3; border: 1px solid #c8921c; font-weight: normal; }
 )";
 
 QPushButton* Pulsante(const QString& testo, const QString& nome, QWidget* genitore, int x, int y, int l, int a) {
@@ -54,6 +55,19 @@ QLabel* Titolo(const QString& testo, QWidget* genitore, int x, int y, int l, int
     t->setAlignment(Qt::AlignCenter);
     PosizionaTwips(t, x, y, l, a);
     return t;
+}
+
+// The guarantee line among a library matrix's comments ("garanzia: 4 se 5, 5 se 6 nel 96%"), for
+// its button's tooltip; a matrix that does not say it, or cannot be read, says so.
+QString GaranziaMatrice(const std::filesystem::path& cartella, const std::string& nome) {
+    const LetturaMatrice letta = LeggiMatrice(cartella, nome);
+    if (letta.esito != EsitoLibreria::Ok) return Q(MessaggioLibreria(letta.esito, nome));
+    for (const std::string& riga : letta.matrice.commenti) {
+        const size_t inizio = riga.find_first_not_of(' ');
+        if (inizio != std::string::npos && riga.compare(inizio, 9, "garanzia:") == 0)
+            return Q(riga.substr(inizio));
+    }
+    return QStringLiteral("garanzia non indicata nei commenti del sistema");
 }
 
 // The list of the new matrix as the library commands see it.
@@ -133,7 +147,14 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("NUOVA MATRICE DI SISTEMA"), nuovo, 120, 90, 3780, 300);
     lista2_ = new QListWidget(nuovo);
     lista2_->setObjectName(QStringLiteral("List2"));
-    lista2_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9));
+    // In the sans font a blank is half a digit wide, so the columns' numbers stand in line as in a
+    // fixed font while a column of ten numbers fits the list's width; a long comment wraps instead
+    // of running off under a horizontal scroll bar.
+    lista2_->setFont(CarattereSans(8.5));
+    lista2_->setWordWrap(true);
+    lista2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lista2_->setResizeMode(QListView::Adjust);
+    lista2_->setTextElideMode(Qt::ElideNone);
     PosizionaTwips(lista2_, 120, 390, 3780, 5340);
 
     auto* bollette = new QGroupBox(QStringLiteral("BOLLETTE"), nuovo);
@@ -202,10 +223,12 @@ void Archivio::ScegliQuantita(int riga) {
 }
 
 void Archivio::MostraPaginaSistemi() {
+    const auto cartella = CartellaLibreria(contesto_.stato.cartellaProgramma);
     for (size_t i = 0; i < sistemi_.size(); ++i) {
         QPushButton* b = sistemi_[i];
         const bool pieno = primo_ + i < voci_.size();
         b->setText(pieno ? Q(voci_[primo_ + i].didascalia) : QStringLiteral(" "));
+        b->setToolTip(pieno ? GaranziaMatrice(cartella, voci_[primo_ + i].nome) : QString());
         b->setProperty("sistema", pieno);
         b->setProperty("vuoto", !pieno);
         b->setCursor(pieno ? Qt::PointingHandCursor : Qt::ArrowCursor);

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/testo_numeri.h"
 #include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 #include "systems/file_sistema_sviluppato.h"
@@ -23,6 +24,30 @@ namespace numerello {
 namespace {
 
 constexpr int kScopertiMostrati = 2000;
+
+// Navy and gold like the library and system-check windows.
+constexpr const char* kStile = R"(
+QDialog { background: #0f2a52; }
+QLabel { color: #fbe7a1; font-weight: bold; background: transparent; }
+QLabel#Intestazione { color: white; }
+QLabel#Enunciato { color: #0e2245; background: #fff3c4; border: 1px solid #c8921c; padding: 6px; }
+QLabel#EsitoOttimizza { color: white; }
+QListWidget { background: #fffdf3; color: #1030b0; border: 1px solid #7a5406; }
+QTableWidget { background: #fffdf3; color: #0e2245; gridline-color: #c8921c; border: 1px solid #7a5406; }
+QHeaderView::section { background: #163a6e; color: #fbe7a1; font-weight: bold; border: 1px solid #c8921c; padding: 2px; }
+QTableCornerButton::section { background: #163a6e; border: 1px solid #c8921c; }
+QGroupBox { color: #fbe7a1; font-weight: bold; border: 1px solid #c8921c; border-radius: 4px; margin-top: 8px;
+            padding-top: 6px; }
+QGroupBox::title { subcontrol-origin: margin; left: 8px; padding: 0 3px; }
+QPushButton { color: #0e2245; font-weight: bold; border: 1px solid #7a5406; border-radius: 5px; padding: 0 10px;
+              background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fff3c4, stop:0.5 #e9b949, stop:1 #c8921c); }
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fffbe6, stop:0.5 #f3cb63, stop:1 #d9a02a); }
+QPushButton:pressed { background: #c8921c; }
+QPushButton:disabled { color: #8a7a50; background: #d8c89a; border-color: #a89060; }
+QToolTip { color: #0e2245; background: #fffdf3; border: 1px solid #c8921c; font-weight: normal; }
+)";
+
+QString Migliaia(long long n) { return Q(NumeroRaggruppato(n)); }
 
 QSpinBox* Casella(QWidget* genitore, const char* nome, int minimo, int massimo, int valore) {
     auto* s = new QSpinBox(genitore);
@@ -39,7 +64,7 @@ QPushButton* Pulsante(QWidget* genitore, const char* nome, const QString& testo)
 }
 
 QString TestoColonna(long indice, const std::vector<int>& colonna) {
-    QString riga = QStringLiteral("%1)").arg(indice, 5);
+    QString riga = QStringLiteral("%1)").arg(Migliaia(indice), 6);
     for (int n : colonna) riga += QStringLiteral(" %1").arg(n, 2);
     return riga;
 }
@@ -68,21 +93,31 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     setWindowTitle(QStringLiteral("Numerello - VERIFICA"));
     setModal(true);
     setFixedSize(1000, 700);
-    setStyleSheet(QStringLiteral("QDialog#Verifica { background: #eef2f8; }"
-                                 "QGroupBox { font-weight: bold; color: #0e2245; }"));
+    setStyleSheet(QString::fromLatin1(kStile));
 
     intestazione_->setObjectName(QStringLiteral("Intestazione"));
     intestazione_->setFont(CarattereSans(11, true));
     enunciato_->setObjectName(QStringLiteral("Enunciato"));
     enunciato_->setFont(CarattereSans(13, true));
     enunciato_->setWordWrap(true);
-    enunciato_->setStyleSheet(QStringLiteral("color: #0e2245; background: #fff3c4; border: 1px solid #c8921c;"
-                                             " padding: 6px;"));
+    // Room for two lines of the statement whatever it says, so that nothing below moves when a
+    // new system brings a longer or shorter one.
+    enunciato_->setFixedHeight(QFontMetrics(enunciato_->font()).lineSpacing() * 2 + 16);
+    enunciato_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     griglia_->setObjectName(QStringLiteral("TabellaGaranzia"));
     griglia_->setHorizontalHeaderLabels({QStringLiteral("CASI"), QStringLiteral("PEGGIORE"), QStringLiteral("MIGLIORE"),
                                          QStringLiteral("ALMENO 2"), QStringLiteral("ALMENO 3"), QStringLiteral("ALMENO 4"),
                                          QStringLiteral("ALMENO 5"), QStringLiteral("ALMENO 6")});
+    const char* spiegazioni[8] = {
+        "Quanti sono i modi in cui i vincenti possono cadere fra i numeri del sistema",
+        "I punti che il sistema assicura nel caso peggiore: la garanzia",
+        "I punti della colonna migliore nel caso piu' fortunato",
+        nullptr, nullptr, nullptr, nullptr, nullptr};
+    for (int c = 0; c < 8; ++c)
+        griglia_->horizontalHeaderItem(c)->setToolTip(
+            spiegazioni[c] ? QString::fromLatin1(spiegazioni[c])
+                           : QStringLiteral("In quanti casi almeno una colonna fa %1 punti").arg(c - 1));
     for (int r = 0; r < 5; ++r)
         griglia_->setVerticalHeaderItem(r, new QTableWidgetItem(QStringLiteral("%1 VINCENTI").arg(6 - r)));
     griglia_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -97,6 +132,11 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     scoperti_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
     esitoOttimizza_->setObjectName(QStringLiteral("EsitoOttimizza"));
     esitoOttimizza_->setWordWrap(true);
+    esitoOttimizza_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    esitoOttimizza_->setFixedHeight(QFontMetrics(esitoOttimizza_->font()).lineSpacing() * 3 + 4);
+    esitoOttimizza_->setToolTip(
+        QStringLiteral("PARTENZA: le colonne del primo sistema completo trovato, prima di ridurlo\n"
+                       "LIMITE INFERIORE: sotto questo numero di colonne nessun sistema puo' dare la garanzia"));
 
     auto* riquadroColonne = new QGroupBox(QStringLiteral("COLONNE DEL SISTEMA"), this);
     (new QVBoxLayout(riquadroColonne))->addWidget(colonne_);
@@ -207,7 +247,7 @@ void Verifica::MostraTabella() {
         return;
     }
     const TabellaGaranzia& t = *tabella_;
-    intestazione_->setText(QStringLiteral("SISTEMA DI %1 NUMERI IN %2 COLONNE").arg(t.V()).arg(t.colonne));
+    intestazione_->setText(QStringLiteral("SISTEMA DI %1 NUMERI IN %2 COLONNE").arg(t.V()).arg(Migliaia(t.colonne)));
     enunciato_->setText(Q(EnunciatoGaranzia(t)));
     for (int k = 6; k >= 2; --k) {
         const int r = 6 - k;
@@ -217,7 +257,7 @@ void Verifica::MostraTabella() {
             celle << QStringLiteral("-") << QStringLiteral("-") << QStringLiteral("-");
             for (int p = 2; p <= 6; ++p) celle << QStringLiteral("-");
         } else {
-            celle << QString::number(riga.casi) << QString::number(riga.peggiore) << QString::number(riga.migliore);
+            celle << Migliaia(riga.casi) << QString::number(riga.peggiore) << QString::number(riga.migliore);
             for (int p = 2; p <= 6; ++p) celle << (p <= k ? Q(TestoQuota(riga.Almeno(p), riga.casi)) : QStringLiteral("-"));
         }
         for (int c = 0; c < celle.size(); ++c) {
@@ -253,10 +293,11 @@ void Verifica::CercaScoperti() {
         return;
     }
     scoperti_->addItem(QStringLiteral("%1 CASI SENZA %2 PUNTI%3")
-                           .arg(esito->totale)
+                           .arg(Migliaia(esito->totale))
                            .arg(punti)
-                           .arg(esito->totale > kScopertiMostrati ? QStringLiteral(" (I PRIMI %1)").arg(kScopertiMostrati)
-                                                                   : QString()));
+                           .arg(esito->totale > kScopertiMostrati
+                                    ? QStringLiteral(" (I PRIMI %1)").arg(Migliaia(kScopertiMostrati))
+                                    : QString()));
     QStringList righe;
     for (const auto& insieme : esito->insiemi) {
         QString riga;
@@ -284,7 +325,7 @@ void Verifica::Ottimizza() {
     EseguiConAvanzamento(this, QStringLiteral("OTTIMIZZA: %1 SE %2 SU %3 NUMERI").arg(richiesta.t).arg(richiesta.m).arg(richiesta.v),
                          [&](const RapportoLavoro& rapporto) {
                              esito = numerello::Ottimizza(richiesta, [&](double quota, long migliore) {
-                                 return rapporto(quota, migliore > 0 ? QStringLiteral("migliore finora: %1 colonne").arg(migliore)
+                                 return rapporto(quota, migliore > 0 ? QStringLiteral("migliore finora: %1 colonne").arg(Migliaia(migliore))
                                                                    : QStringLiteral("sistema di partenza in costruzione"));
                              });
                          });
@@ -294,7 +335,7 @@ void Verifica::Ottimizza() {
         return;
     }
     if (esito.verificaInterrotta) {
-        contesto_.dialoghi.Messaggio("LA VERIFICA DEL SISTEMA TROVATO (" + std::to_string(esito.colonne.size()) +
+        contesto_.dialoghi.Messaggio("LA VERIFICA DEL SISTEMA TROVATO (" + NumeroRaggruppato(static_cast<long long>(esito.colonne.size())) +
                                          " COLONNE) E' STATA FERMATA DAL LIMITE DI TEMPO O DA ANNULLA: "
                                          "IL SISTEMA NON E' VERIFICATO E NON VIENE USATO",
                                      "ATTENZIONE !!!", IconaMessaggio::Attenzione);
@@ -317,11 +358,11 @@ void Verifica::Ottimizza() {
     MostraTabella();
     esitoOttimizza_->setText(QStringLiteral("%1 COLONNE (ERANO %2; PARTENZA %3, LIMITE INFERIORE %4) IN %5 s%6. "
                                             "E' ORA IL SISTEMA CORRENTE.")
-                                 .arg(colonne.size())
-                                 .arg(prima)
-                                 .arg(esito.iniziale)
-                                 .arg(esito.limiteInferiore)
-                                 .arg(esito.secondi, 0, 'f', 1)
+                                 .arg(Migliaia(static_cast<long long>(colonne.size())))
+                                 .arg(Migliaia(prima))
+                                 .arg(Migliaia(esito.iniziale))
+                                 .arg(Migliaia(esito.limiteInferiore))
+                                 .arg(Q(NumeroDecimale(esito.secondi, 1)))
                                  .arg(esito.annullato ? QStringLiteral(", INTERROTTO") : QString()));
 }
 
