@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <bit>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <unordered_set>
+#include <vector>
 
 #include "archive/archivio_estrazioni.h"
 #include "esegui_cli.h"
@@ -35,9 +40,19 @@ TEST(NumerelloSistemi, SviluppaStampaUnaColonnaPerRiga) {
     // The TERNO pattern of eight numbers, in the order they were given.
     const Esito terno = Esegui("sviluppa --garanzia terno 5 9 14 22 31 40 47 53");
     EXPECT_EQ(terno.codice, 0) << terno.errori;
-    EXPECT_EQ(Righe(terno.uscita), 10u);
-    EXPECT_EQ(terno.uscita.substr(0, 33), "5 9 14 22 31 40\n5 9 14 31 40 47\n5");
-    EXPECT_TRUE(terno.uscita.ends_with("\n22 31 40 47 53\n") || terno.uscita.ends_with("14 22 31 40 47 53\n"));
+    // The TERNO pattern of eight positions (1 2 3 4 5 6; 1 2 3 5 6 7; ... 3 4 5 6 7 8), position p
+    // played as the p-th number given.
+    EXPECT_EQ(terno.uscita,
+        "5 9 14 22 31 40\n"
+        "5 9 14 31 40 47\n"
+        "5 9 14 40 47 53\n"
+        "5 14 22 31 40 47\n"
+        "5 14 22 40 47 53\n"
+        "5 22 31 40 47 53\n"
+        "9 14 22 31 40 47\n"
+        "9 14 22 40 47 53\n"
+        "9 22 31 40 47 53\n"
+        "14 22 31 40 47 53\n");
     // Conditions: only columns whose sum lies in the range.
     const Esito somme = Esegui("sviluppa --somma 21-22 1-8");
     EXPECT_EQ(somme.uscita, "1 2 3 4 5 6\n1 2 3 4 5 7\n");
@@ -85,6 +100,55 @@ TEST(NumerelloSistemi, VerificaLeggeLeColonneDaUnTubo) {
     EXPECT_EQ(e.codice, 0) << e.errori;
     EXPECT_NE(e.uscita.find("SISTEMA DI 30 NUMERI IN 1005 COLONNE"), std::string::npos) << e.uscita;
     EXPECT_NE(e.uscita.find("garanzia: 4 se 6, 5 se 6 nel 25%, 6 se 6 nel 0,2%; 3 se 3"), std::string::npos) << e.uscita;
+    {
+        // The statement's figures counted here from the developed columns alone: a set of six
+        // winners has a column with h of them when one of its h-subsets lies in a column.
+        const Esito colonne = Esegui("sviluppa --riduzione 2 1-30");
+        std::vector<uint32_t> maschere;
+        std::istringstream righe(colonne.uscita);
+        for (std::string riga; std::getline(righe, riga);) {
+            std::istringstream r(riga);
+            uint32_t m = 0;
+            for (int n; r >> n;) m |= 1u << (n - 1);
+            maschere.push_back(m);
+        }
+        ASSERT_EQ(maschere.size(), 1005u);
+        std::unordered_set<uint32_t> coperti[7];
+        for (uint32_t m : maschere)
+            for (uint32_t sotto = m; sotto; sotto = (sotto - 1) & m) coperti[std::popcount(sotto)].insert(sotto);
+        const auto haSottoinsieme = [&](uint32_t insieme, int h) {
+            for (uint32_t sotto = insieme; sotto; sotto = (sotto - 1) & insieme)
+                if (std::popcount(sotto) == h && coperti[h].count(sotto)) return true;
+            return false;
+        };
+        long casi = 0, con4 = 0, con5 = 0, con6 = 0, terni = 0, terniCoperti = 0;
+        std::vector<int> c = {0, 1, 2, 3, 4, 5};
+        do {
+            uint32_t m = 0;
+            for (int x : c) m |= 1u << x;
+            ++casi;
+            con4 += haSottoinsieme(m, 4);
+            con5 += haSottoinsieme(m, 5);
+            con6 += coperti[6].count(m) > 0;
+            int i = 5;
+            while (i >= 0 && c[static_cast<size_t>(i)] == 30 - 6 + i) --i;
+            if (i < 0) break;
+            ++c[static_cast<size_t>(i)];
+            for (int j = i + 1; j < 6; ++j) c[static_cast<size_t>(j)] = c[static_cast<size_t>(j - 1)] + 1;
+        } while (true);
+        for (int a = 0; a < 30; ++a)
+            for (int b = a + 1; b < 30; ++b)
+                for (int d = b + 1; d < 30; ++d) {
+                    ++terni;
+                    terniCoperti += coperti[3].count((1u << a) | (1u << b) | (1u << d)) > 0;
+                }
+        EXPECT_EQ(casi, 593775);
+        EXPECT_EQ(con4, casi);                                    // 4 se 6
+        EXPECT_EQ(std::lround(100.0 * con5 / casi), 25);          // 5 se 6 nel 25%
+        EXPECT_EQ(std::lround(1000.0 * con6 / casi), 2);          // 6 se 6 nel 0,2%
+        EXPECT_EQ(con6, 1005);
+        EXPECT_EQ(terniCoperti, terni);                           // 3 se 3
+    }
     // The uncovered cases of a small system, listed after the table.
     const Esito s = Esegui("verifica --scoperti 5se6", "printf '1 2 3 4 5 6\\n1 2 3 7 8 9\\n4 5 6 7 8 9\\n' | ");
     EXPECT_EQ(s.codice, 0) << s.errori;
