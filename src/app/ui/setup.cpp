@@ -79,14 +79,14 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     }
 
     // The address AGGIORNA downloads the results from: typed once, none built in.
-    auto* etichetta = new QLabel(QStringLiteral("Indirizzo per AGGIORNA (http:// o https://):"), this);
+    auto* etichetta = new QLabel(QStringLiteral("Indirizzo per AGGIORNA (http o https):"), this);
     etichetta->setObjectName(QStringLiteral("Label_Indirizzo"));
     etichetta->setFont(CarattereSans(8.25, true));
     etichetta->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     PosizionaTwips(etichetta, 180, 1500, 4050, 270);
     indirizzo_ = new QLineEdit(Q(LeggiIndirizzoAggiornamento(contesto_.stato.cartellaProgramma)), this);
     indirizzo_->setObjectName(QStringLiteral("IndirizzoAggiorna"));
-    indirizzo_->setPlaceholderText(QStringLiteral("https://... file di risultati CSV o testo"));
+    indirizzo_->setPlaceholderText(QStringLiteral("l'indirizzo di un file di risultati CSV o testo"));
     indirizzo_->setFont(CarattereSans(8.25));
     indirizzo_->setMaxLength(2000);
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);

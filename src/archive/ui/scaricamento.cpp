@@ -76,7 +76,7 @@ const QString kNonToccato = QStringLiteral(" L'archivio non e' stato toccato.");
 RisultatoScaricamento Scarica(const QUrl& indirizzo, QWidget* genitore, const LimitiScaricamento& limiti) {
     RisultatoScaricamento esito;
     if (!SchemaAmmesso(indirizzo)) {
-        esito.errore = QStringLiteral("L'INDIRIZZO NON E' VALIDO: servono indirizzi http:// o https://.");
+        esito.errore = QStringLiteral("L'INDIRIZZO NON E' VALIDO: deve cominciare con http oppure https.");
         return esito;
     }
     QNetworkAccessManager rete;
