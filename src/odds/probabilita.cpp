@@ -30,6 +30,25 @@ const char* NomeCategoria(int categoria) {
     return categoria >= 0 && categoria < kCategorie ? nomi[categoria] : "";
 }
 
+namespace {
+
+// The six categories from the count of draws whose best makes 2..6 points (out of `tutti`) and
+// the count of draws with a Jolly that turns a 5 into 5 + 1 (out of `tutti` x `restanti`).
+std::array<Frazione, kCategorie> PerCategoria(const std::array<Intero128, 7>& perPunti, Intero128 jolly,
+                                             Intero128 tutti, Intero128 restanti) {
+    std::array<Frazione, kCategorie> q;
+    q[kQuota2] = Frazione(perPunti[2], tutti);
+    q[kQuota3] = Frazione(perPunti[3], tutti);
+    q[kQuota4] = Frazione(perPunti[4], tutti);
+    q[kQuota6] = Frazione(perPunti[6], tutti);
+    const Intero128 casiJolly = Moltiplica(tutti, restanti);
+    q[kQuota5Jolly] = Frazione(jolly, casiJolly);
+    q[kQuota5] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
+    return q;
+}
+
+}  // namespace
+
 // Given k winners among the v numbers played, each k-set is equally likely; the draw happens in
 // C(N - v, D - k) ways outside them. Summing over k, P(best = h) is the count of draws over
 // C(N, D); the Jolly is then one of the N - D numbers left, all equally likely.
@@ -46,15 +65,7 @@ std::array<Frazione, kCategorie> QuoteMiglioreColonna(const Gioco& gioco, const 
                 Somma(perPunti[static_cast<size_t>(h)], Moltiplica(fuori, c.perPunti[static_cast<size_t>(k)][static_cast<size_t>(h)]));
         jolly = Somma(jolly, Moltiplica(fuori, c.conJolly[static_cast<size_t>(k)]));
     }
-    std::array<Frazione, kCategorie> q;
-    q[kQuota2] = Frazione(perPunti[2], tutti);
-    q[kQuota3] = Frazione(perPunti[3], tutti);
-    q[kQuota4] = Frazione(perPunti[4], tutti);
-    q[kQuota6] = Frazione(perPunti[6], tutti);
-    const Intero128 casiJolly = Moltiplica(tutti, restanti);
-    q[kQuota5Jolly] = Frazione(jolly, casiJolly);
-    q[kQuota5] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
-    return q;
+    return PerCategoria(perPunti, jolly, tutti, restanti);
 }
 
 std::array<Frazione, kCategorie> ColonneVincentiAttese(const Gioco& gioco, const std::vector<int>& dimensioni) {
@@ -74,15 +85,7 @@ std::array<Frazione, kCategorie> ColonneVincentiAttese(const Gioco& gioco, const
             if (h == 5 && kc > 5) jolly = Somma(jolly, Moltiplica(modi, static_cast<Intero128>(kc - 5)));
         }
     }
-    std::array<Frazione, kCategorie> q;
-    q[kQuota2] = Frazione(perPunti[2], tutti);
-    q[kQuota3] = Frazione(perPunti[3], tutti);
-    q[kQuota4] = Frazione(perPunti[4], tutti);
-    q[kQuota6] = Frazione(perPunti[6], tutti);
-    const Intero128 casiJolly = Moltiplica(tutti, restanti);
-    q[kQuota5Jolly] = Frazione(jolly, casiJolly);
-    q[kQuota5] = Frazione(Moltiplica(perPunti[5], restanti) - jolly, casiJolly);
-    return q;
+    return PerCategoria(perPunti, jolly, tutti, restanti);
 }
 
 std::vector<Intero128> DistribuzionePari(const Gioco& gioco) {

@@ -1,9 +1,9 @@
 // The odds per draw that `numerello-sistemi verifica` prints after its table, through the binary.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <string>
+
+#include "esegui_cli.h"
 
 namespace {
 
@@ -12,17 +12,10 @@ struct Uscita {
     std::string testo;
 };
 
+// What the command printed, its error stream after its output.
 Uscita Esegui(const std::string& prima, const std::string& argomenti) {
-    const std::string comando = prima + std::string(NUMERELLO_SISTEMI) + " " + argomenti + " 2>&1";
-    Uscita u;
-    FILE* tubo = popen(comando.c_str(), "r");
-    if (!tubo) return u;
-    char blocco[4096];
-    size_t n;
-    while ((n = fread(blocco, 1, sizeof blocco, tubo)) > 0) u.testo.append(blocco, n);
-    const int stato = pclose(tubo);
-    u.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    return u;
+    const prova_cli::Esito e = prova_cli::Esegui(argomenti, prima);
+    return {e.codice, e.uscita + e.errori};
 }
 
 bool HaRiga(const std::string& testo, const std::string& riga) {
