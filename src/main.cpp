@@ -2,6 +2,7 @@
 // program already running on that folder.
 #include <QApplication>
 #include <csignal>
+#include <cstdlib>
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
@@ -10,6 +11,7 @@
 #include "app/ui/istanza_unica.h"
 #include "app/ui/italiano.h"
 #include "app/ui/navigatore_programma.h"
+#include "app/ui/scala_finestre.h"
 #include "app/ui/sestine.h"
 #include "common/suoni.h"
 #include "common/ui/lettore_qt.h"
@@ -21,7 +23,14 @@ int main(int argc, char** argv) {
     // Under a file-size limit a write fails with an error the program tells, instead of killing it
     // (the sound system's shared memory would otherwise end it before any window).
     std::signal(SIGXFSZ, SIG_IGN);
+    // The size the windows are drawn at is read from the program folder before the application is
+    // built; once the screen is known, a size too large for it starts the program again smaller.
+    const char* casaAmbiente = std::getenv("HOME");
+    const numerello::ScalaAvvio scala = numerello::ImpostaScala(
+        numerello::ScegliCartellaProgramma(numerello::CartellaEseguibile(argv[0]), casaAmbiente ? casaAmbiente : "")
+            .cartella);
     QApplication app(argc, argv);
+    if (const auto ridotta = numerello::ScalaDaRidurre(scala)) numerello::RiavviaAllaScala(argv, *ridotta);
     QApplication::setApplicationName(QStringLiteral("Numerello"));
     numerello::ImpostaItaliano(app);
 
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
     if (!erroreCartella.empty()) dialoghi.Messaggio(erroreCartella, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     finestra.Carica();
     finestra.Avvia();
+    AvvisaSeRidotta(scala, scelta.cartella, dialoghi);
 
     auto apri = [&](const QString& file) {
         if (file.isEmpty()) return;

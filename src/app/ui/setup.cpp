@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/dimensione.h"
+#include "app/ui/scala_finestre.h"
 #include "archive/indirizzo_aggiornamento.h"
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/twips_qt.h"
@@ -55,7 +57,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(DimensioneTwips(4365, 2895));
+    setFixedSize(DimensioneTwips(4365, 3555));
     CentraSulloSchermo(this);
 
     parlato_->setObjectName(QStringLiteral("CheckBox3"));
@@ -91,7 +93,21 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     indirizzo_->setMaxLength(2000);
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
 
-    auto* esci = PulsanteEsci(this, 1560, 2370, 1035, 420);
+    // The size every window is drawn at, from the next start.
+    auto* etichettaDimensione = new QLabel(QStringLiteral("DIMENSIONE delle finestre:"), this);
+    etichettaDimensione->setObjectName(QStringLiteral("Label_Dimensione"));
+    etichettaDimensione->setFont(CarattereSans(8.25, true));
+    etichettaDimensione->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    PosizionaTwips(etichettaDimensione, 180, 2640, 2400, 300);
+    dimensione_ = new QComboBox(this);
+    dimensione_->setObjectName(QStringLiteral("Dimensione"));
+    dimensione_->setFont(CarattereSans(8.25, true));
+    for (const int percento : kDimensioni) dimensione_->addItem(QStringLiteral("%1%").arg(percento), percento);
+    dimensione_->setCurrentIndex(dimensione_->findData(LeggiDimensione(contesto_.stato.cartellaProgramma)));
+    etichettaDimensione->setBuddy(dimensione_);
+    PosizionaTwips(dimensione_, 2650, 2610, 1535, 330);
+
+    auto* esci = PulsanteEsci(this, 1560, 3030, 1035, 420);
     connect(esci, &QPushButton::clicked, this, &Setup::Esci);
 
     StatoProgramma& s = contesto_.stato;
@@ -124,7 +140,27 @@ void Setup::Esci() {
         contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE L'INDIRIZZO PER AGGIORNA !!!\nLa cartella del programma non "
                                      "e' scrivibile.",
                                      "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+    SalvaDimensioneScelta();
     close();  // deleted on close: the next opening loads the window again
+}
+
+void Setup::SalvaDimensioneScelta() {
+    const std::filesystem::path& cartella = contesto_.stato.cartellaProgramma;
+    const int scelta = dimensione_->currentData().toInt();
+    if (scelta == LeggiDimensione(cartella)) return;
+    if (!SalvaDimensione(cartella, scelta)) {
+        contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE LA DIMENSIONE !!!\nLa cartella del programma non e' scrivibile.",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        return;
+    }
+    std::string testo = "LA DIMENSIONE " + std::to_string(scelta) +
+                        "% SARA' USATA DAL PROSSIMO AVVIO DI NUMERELLO:\nCHIUDI IL PROGRAMMA E AVVIALO DI NUOVO.";
+    const Misura schermo = SchermoAl100();
+    const int entra = schermo.larghezza > 0 ? ScalaCheEntra(schermo, kFinestraPiuGrande, scelta) : scelta;
+    if (entra < scelta)
+        testo += "\n\nIN QUESTO SCHERMO LE FINESTRE ENTRANO SOLO FINO AL " + std::to_string(entra) +
+                 "%: SARANNO MOSTRATE A QUESTA DIMENSIONE.";
+    contesto_.dialoghi.Messaggio(testo, "DIMENSIONE", IconaMessaggio::Informazione);
 }
 
 void Setup::keyPressEvent(QKeyEvent* evento) {

@@ -1,9 +1,11 @@
 #pragma once
-// The settings window: the three sound switches and the web address of AGGIORNA (kept in the
-// program folder's impostazioni.txt, saved on ESCI). Not kept between openings: "ESCI" closes it for
+// The settings window: the three sound switches, the web address of AGGIORNA and the size the
+// windows are drawn at (both kept in the program folder's impostazioni.txt, saved on ESCI; a new
+// size takes effect at the next start). Not kept between openings: "ESCI" closes it for
 // good, and the next opening builds it again, which ticks the boxes from the switches (and so
 // starts the music again from the beginning when it is on).
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +24,7 @@ public:
     QCheckBox* Musica() const { return musica_; }
     QCheckBox* Effetti() const { return effetti_; }
     QLineEdit* Indirizzo() const { return indirizzo_; }
+    QComboBox* Dimensione() const { return dimensione_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -29,12 +32,14 @@ protected:
 
 private:
     void Esci();
+    void SalvaDimensioneScelta();
 
     Contesto& contesto_;
     QCheckBox* parlato_;
     QCheckBox* musica_;
     QCheckBox* effetti_;
     QLineEdit* indirizzo_;
+    QComboBox* dimensione_;
     QPixmap sfondo_;
 };
 
