@@ -328,6 +328,52 @@ private slots:
         QCOMPARE(righeTesto, 0);
         QVERIFY(h.Testo()->font().pointSizeF() >= 7);
     }
+
+    void ctrlPiuEMenoIngrandisconoIlTestoDellAiuto() {
+        prova::AmbienteProva a;
+        std::filesystem::copy_file(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/Manuale.txt",
+                                   a.Cartella() / "Manuale.txt");
+        auto* h = new Help(a.contesto);
+        h->show();
+        QApplication::processEvents();
+        QTextBrowser* testo = h->Testo();
+        const double base = testo->font().pointSizeF();
+        const int altezzaBase = QFontMetrics(testo->font()).height();
+        struct Passo {
+            QWidget* dove;
+            Qt::Key tasto;
+            Qt::KeyboardModifiers modi;
+            double atteso;
+        };
+        QWidget* esci = h->findChild<QPushButton*>(QStringLiteral("CommandButton4"));
+        const Passo passi[] = {
+            {testo, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier, base + 1},
+            {testo, Qt::Key_Equal, Qt::ControlModifier, base + 2},
+            {esci, Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, base + 3},
+            {testo, Qt::Key_Minus, Qt::ControlModifier, base + 2},
+            {testo, Qt::Key_Plus, Qt::NoModifier, base + 2},
+        };
+        for (const Passo& p : passi) {
+            QTest::keyClick(p.dove, p.tasto, p.modi);
+            QCOMPARE(testo->font().pointSizeF(), p.atteso);
+        }
+        QVERIFY(QFontMetrics(testo->font()).height() > altezzaBase);
+        // The next opening keeps the enlargement; larger text wraps rather than scroll sideways.
+        h->close();
+        delete h;
+        Help ancora(a.contesto);
+        ancora.show();
+        QApplication::processEvents();
+        QCOMPARE(ancora.Testo()->font().pointSizeF(), base + 2);
+        for (int i = 0; i < 30; ++i) QTest::keyClick(ancora.Testo(), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(ancora.Testo()->font().pointSizeF(), base + Help::kIngrandimentoMassimo);
+        QApplication::processEvents();
+        QCOMPARE(ancora.Testo()->horizontalScrollBar()->maximum(), 0);
+        for (int i = 0; i < 30; ++i) QTest::keyClick(ancora.Testo(), Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(ancora.Testo()->font().pointSizeF(), base + Help::kIngrandimentoMinimo);
+        QTest::keyClick(ancora.Testo(), Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(ancora.Testo()->font().pointSizeF(), base);
+    }
 };
 
 QTEST_MAIN(ProvaSetupHelp)

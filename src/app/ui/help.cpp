@@ -1,6 +1,7 @@
 #include "app/ui/help.h"
 
 #include <QFile>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QStringTokenizer>
@@ -26,6 +27,9 @@ std::optional<QString> LeggiTesto(const QString& percorso) {
     if (testo.startsWith(QChar(0xFEFF))) testo.remove(0, 1);
     return testo;
 }
+
+// The points Ctrl++ added to the help text, kept from one opening to the next while the program runs.
+int ingrandimento = 0;
 }  // namespace
 
 QString Help::TestoManuale(const std::filesystem::path& cartella) {
@@ -91,7 +95,48 @@ Help::Help(Contesto& contesto, QWidget* parent)
         if (QFontMetricsF(mono).horizontalAdvance(QString(colonne, QLatin1Char('M'))) <= disponibile) break;
     }
     testo_->setFont(mono);
+    puntiBase_ = mono.pointSizeF();
     testo_->setPlainText(manuale);
+    ApplicaCarattere();
+    testo_->installEventFilter(this);
+    esci_->installEventFilter(this);
+}
+
+int Help::Ingrandimento() const { return ingrandimento; }
+
+void Help::Ingrandisci(int punti) {
+    const int nuovo = std::clamp(ingrandimento + punti, kIngrandimentoMinimo, kIngrandimentoMassimo);
+    if (nuovo == ingrandimento) return;
+    ingrandimento = nuovo;
+    ApplicaCarattere();
+}
+
+void Help::ApplicaCarattere() {
+    // The place read stays in view: the same share of the text is at the top after the change.
+    QScrollBar* barra = testo_->verticalScrollBar();
+    const double quota = barra->maximum() > 0 ? static_cast<double>(barra->value()) / barra->maximum() : 0.0;
+    QFont carattere = testo_->font();
+    carattere.setPointSizeF(puntiBase_ + ingrandimento);
+    testo_->setFont(carattere);
+    barra->setValue(static_cast<int>(quota * barra->maximum() + 0.5));
+}
+
+bool Help::eventFilter(QObject* oggetto, QEvent* evento) {
+    // Ctrl with + (or =, the same key without Shift), - and 0, on the main keys or the keypad.
+    if ((evento->type() == QEvent::KeyPress || evento->type() == QEvent::ShortcutOverride) &&
+        (static_cast<QKeyEvent*>(evento)->modifiers() & Qt::ControlModifier)) {
+        const int tasto = static_cast<QKeyEvent*>(evento)->key();
+        std::optional<int> passo;
+        if (tasto == Qt::Key_Plus || tasto == Qt::Key_Equal) passo = 1;
+        if (tasto == Qt::Key_Minus || tasto == Qt::Key_Underscore) passo = -1;
+        if (tasto == Qt::Key_0) passo = -ingrandimento;
+        if (passo) {
+            evento->accept();
+            if (evento->type() == QEvent::KeyPress) Ingrandisci(*passo);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(oggetto, evento);
 }
 
 }  // namespace numerello
