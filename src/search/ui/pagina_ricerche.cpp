@@ -135,7 +135,8 @@ void PaginaRicerche::CostruisciRisultati() {
     fisso.setPointSizeF(8.25);
     fisso.setBold(true);
     lista_->setFont(fisso);
-    lista_->setStyleSheet(QStringLiteral("QListWidget { background: #c0c0c0; color: #d00000; }"
+    // The red of the results is darker than the board's, so that it reads on the grey at 4.6:1.
+    lista_->setStyleSheet(QStringLiteral("QListWidget { background: #c0c0c0; color: #a00000; }"
                                          "QListWidget::item:selected { background: #000080; color: white; }"));
 
     // The three figures, heading on the left and value on the right.

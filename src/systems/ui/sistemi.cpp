@@ -160,7 +160,7 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     auto* salva = Pulsante(QStringLiteral("SALVA"), QStringLiteral("CommandButton3"), p, 2295, 1080, 1170, 420);
     for (QPushButton* b : {sviluppo_, numeri_})
         b->setStyleSheet(QStringLiteral("QPushButton { background: #0b2a5b; color: #f5d76e; border-radius: 5px; }"
-                                        "QPushButton:pressed { background: #2d6cc0; }"));
+                                        "QPushButton:pressed { background: #24589f; }"));  // the gold reads on it at 5:1
 
     auto* numeri = Cornice(QStringLiteral("Numeri"), QStringLiteral("FrameNumeri"), p, 195, 1590, 1935, 975);
     textBox1_ = new QLineEdit(QStringLiteral("10"), numeri);
