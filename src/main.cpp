@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
             .cartella);
     QApplication app(argc, argv);
     if (const auto ridotta = numerello::ScalaDaRidurre(scala)) numerello::RiavviaAllaScala(argv, *ridotta);
+    numerello::AdattaFinestreAlloSchermo();
     QApplication::setApplicationName(QStringLiteral("Numerello"));
     numerello::ImpostaItaliano(app);
 

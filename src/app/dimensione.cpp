@@ -83,10 +83,14 @@ int ScalaCheEntra(Misura schermo, Misura finestra, int scelta) {
     return static_cast<int>(std::max<long>(50, entra - entra % 5));
 }
 
-std::string MessaggioDimensioneRidotta(int scelta, int usata) {
-    return "LA DIMENSIONE SCELTA (" + std::to_string(scelta) +
-           "%) NON ENTRA IN QUESTO SCHERMO.\nLE FINESTRE SONO MOSTRATE AL " + std::to_string(usata) +
-           "%, LA DIMENSIONE PIU' GRANDE CHE CI STA.";
+std::string MessaggioDimensioneRidotta(int scelta, int usata, int tutte) {
+    std::string testo = "LA DIMENSIONE SCELTA (" + std::to_string(scelta) + "%) NON ENTRA TUTTA IN QUESTO SCHERMO.";
+    if (usata < scelta)
+        testo += "\nLA FINESTRA PRINCIPALE E' MOSTRATA AL " + std::to_string(usata) + "%, LA DIMENSIONE PIU' GRANDE CHE CI STA.";
+    if (tutte < usata)
+        testo += "\nLE FINESTRE PIU' GRANDI SI RIMPICCIOLISCONO QUANTO BASTA PER ENTRARE (FINO AL " + std::to_string(tutte) +
+                 "%).";
+    return testo;
 }
 
 }  // namespace numerello

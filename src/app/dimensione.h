@@ -2,7 +2,8 @@
 // The size every window is drawn at: 100%, 125%, 150% or 200% of its normal size, pictures and text
 // alike. The player picks it in Setup; it is kept in impostazioni.txt in the program folder and
 // takes effect when the program starts. On a screen too small for the windows at the size picked,
-// the program uses the largest size at which every window fits.
+// the program uses the largest size at which its main window fits, and a larger window still is
+// drawn smaller on its own.
 #include <array>
 #include <filesystem>
 #include <string>
@@ -26,7 +27,10 @@ struct Misura {
     int altezza = 0;
 };
 
-// The largest window the program opens, in pixels at 100% (VERIFICA is the widest and tallest).
+// The main window, always open: the size in force is the largest that lets it fit the screen.
+inline constexpr Misura kFinestraPrincipale{633, 449};
+// The largest window the program opens, in pixels at 100% (VERIFICA is the widest and tallest): a
+// secondary window too large at the size in force is drawn smaller on its own when it opens.
 inline constexpr Misura kFinestraPiuGrande{1000, 700};
 // Room a window's frame and title bar take around it on the desktop.
 inline constexpr Misura kCornice{16, 40};
@@ -36,7 +40,8 @@ inline constexpr Misura kCornice{16, 40};
 // lets it fit (below 100% too on a screen smaller than the window). Never below 50%.
 int ScalaCheEntra(Misura schermo, Misura finestra, int scelta);
 
-// The player's message when the size used is smaller than the one chosen.
-std::string MessaggioDimensioneRidotta(int scelta, int usata);
+// The player's message when the main window is drawn at a smaller size than the one chosen
+// (usata), and when the largest windows fit only at a smaller one still (tutte).
+std::string MessaggioDimensioneRidotta(int scelta, int usata, int tutte);
 
 }  // namespace numerello

@@ -53,8 +53,8 @@ TEST(Dimensione, LaFinestraPiuGrandeEntraNelloSchermo) {
         {{1366, 768}, kFinestraPiuGrande, 125, 100},
         {{1366, 768}, kFinestraPiuGrande, 200, 100},
         // The main window alone (633x449) on the same screen: 150% fits, 200% becomes 160%.
-        {{1366, 768}, {633, 449}, 150, 150},
-        {{1366, 768}, {633, 449}, 200, 160},
+        {{1366, 768}, kFinestraPrincipale, 150, 150},
+        {{1366, 768}, kFinestraPrincipale, 200, 160},
         // A full HD screen: the height limits the largest window, in steps of 5%.
         {{1920, 1080}, kFinestraPiuGrande, 200, 145},
         {{1920, 1080}, kFinestraPiuGrande, 125, 125},

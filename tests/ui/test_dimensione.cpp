@@ -1,6 +1,12 @@
 // The size the windows are drawn at: chosen in Setup, put in force at the start on a 1366x768
 // screen, reduced when the windows would not fit, and said once.
 #include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QtTest>
 #include <cstdlib>
@@ -43,29 +49,67 @@ private slots:
     }
 
     void unoSchermoPiccoloRiduceLaDimensione() {
-        // At 150% the largest window (1000x700) does not fit 1366x768: the start goes again at 100%.
-        QCOMPARE(ScalaDaRidurre(scalaAvvio), std::optional<int>(100));
-        ScalaAvvio riavviato = scalaAvvio;
-        riavviato.riavviato = true;
-        QCOMPARE(ScalaDaRidurre(riavviato), std::nullopt);
-        ScalaAvvio entra = scalaAvvio;
-        entra.usata = 100;
-        QCOMPARE(ScalaDaRidurre(entra), std::nullopt);
+        // At 150% the main window fits 1366x768; at 200% the start goes again at 160%, once.
+        QCOMPARE(ScalaDaRidurre(scalaAvvio), std::nullopt);
+        ScalaAvvio grande{200, 200, false, false};
+        QCOMPARE(ScalaDaRidurre(grande), std::optional<int>(160));
+        grande.riavviato = true;
+        QCOMPARE(ScalaDaRidurre(grande), std::nullopt);
+    }
+
+    void unaFinestraTroppoGrandeSiRimpicciolisceDaSola() {
+        // A window of the largest size, a layout and placed children in it: at 150% on 1366x768 it
+        // would be 1500x1050; it opens whole inside the screen, everything in it in proportion.
+        AdattaFinestreAlloSchermo();
+        QDialog d;
+        d.setFixedSize(kFinestraPiuGrande.larghezza, kFinestraPiuGrande.altezza);
+        auto* piazzato = new QLabel(QStringLiteral("RISULTATO"), &d);
+        piazzato->setGeometry(500, 350, 400, 300);
+        piazzato->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        auto* riquadro = new QWidget(&d);
+        riquadro->setGeometry(0, 0, 400, 300);
+        auto* disposizione = new QVBoxLayout(riquadro);
+        disposizione->setContentsMargins(20, 20, 20, 20);
+        auto* tabella = new QTableWidget(3, 2, riquadro);
+        tabella->horizontalHeader()->resizeSection(0, 200);
+        disposizione->addWidget(tabella);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QRect area = d.screen()->availableGeometry();
+        QVERIFY2(d.width() + kCornice.larghezza <= area.width() && d.height() + kCornice.altezza <= area.height(),
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(d.width()).arg(d.height()).arg(area.width()).arg(area.height())));
+        const double quota = d.height() / 700.0;
+        QVERIFY(quota < 0.75 && quota > 0.6);
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        auto vicino = [quota](int valore, int originale) { return std::abs(valore - originale * quota) <= 1.5; };
+        QVERIFY(vicino(piazzato->x(), 500) && vicino(piazzato->width(), 400) && vicino(riquadro->height(), 300));
+        QVERIFY(std::abs(piazzato->font().pointSizeF() - 12 * quota) < 0.1);
+        QVERIFY2(vicino(tabella->horizontalHeader()->sectionSize(0), 200),
+                 qPrintable(QString::number(tabella->horizontalHeader()->sectionSize(0)) + " " + QString::number(quota)));
+        QVERIFY(vicino(disposizione->contentsMargins().left(), 20));
+        // A window that fits is left as it is.
+        QDialog piccola;
+        piccola.setFixedSize(300, 200);
+        piccola.show();
+        QCOMPARE(piccola.size(), QSize(300, 200));
     }
 
     void laRiduzioneSiDiceUnaVoltaSola() {
         prova::AmbienteProva a;
-        ScalaAvvio ridotta{200, 100, true, false};
+        ScalaAvvio ridotta{200, 160, true, false};
         AvvisaSeRidotta(ridotta, a.Cartella(), a.dialoghi);
         QCOMPARE(Messaggi(a.dialoghi), 1);
-        QVERIFY(a.dialoghi.domande[0].testo.find("200%") != std::string::npos);
-        QVERIFY(a.dialoghi.domande[0].testo.find("100%") != std::string::npos);
+        QCOMPARE(a.dialoghi.domande[0].testo,
+                 std::string("LA DIMENSIONE SCELTA (200%) NON ENTRA TUTTA IN QUESTO SCHERMO.\n"
+                             "LA FINESTRA PRINCIPALE E' MOSTRATA AL 160%, LA DIMENSIONE PIU' GRANDE CHE CI STA.\n"
+                             "LE FINESTRE PIU' GRANDI SI RIMPICCIOLISCONO QUANTO BASTA PER ENTRARE (FINO AL 100%)."));
         AvvisaSeRidotta(ridotta, a.Cartella(), a.dialoghi);
         QCOMPARE(Messaggi(a.dialoghi), 1);
-        // Another choice is told again; a size that fits is never told.
-        AvvisaSeRidotta({150, 100, true, false}, a.Cartella(), a.dialoghi);
-        QCOMPARE(Messaggi(a.dialoghi), 2);
+        // Another choice is told again, though only the largest windows are smaller; 100% fits.
         AvvisaSeRidotta({125, 125, false, false}, a.Cartella(), a.dialoghi);
+        QCOMPARE(Messaggi(a.dialoghi), 2);
+        QVERIFY(a.dialoghi.domande[1].testo.find("PRINCIPALE") == std::string::npos);
+        AvvisaSeRidotta({100, 100, false, false}, a.Cartella(), a.dialoghi);
         QCOMPARE(Messaggi(a.dialoghi), 2);
     }
 
@@ -85,7 +129,7 @@ private slots:
         QCOMPARE(Messaggi(a.dialoghi), 1);
         const std::string& testo = a.dialoghi.domande.back().testo;
         QVERIFY2(testo.find("PROSSIMO AVVIO") != std::string::npos, testo.c_str());
-        QVERIFY2(testo.find("FINO AL 100%") != std::string::npos, testo.c_str());
+        QVERIFY2(testo.find("PRINCIPALE E' MOSTRATA AL 160%") != std::string::npos, testo.c_str());
         // Leaving without a change says nothing.
         auto* ancora = new Setup(a.contesto);
         QCOMPARE(ancora->Dimensione()->currentText(), QStringLiteral("200%"));

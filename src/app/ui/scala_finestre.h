@@ -2,11 +2,14 @@
 // The size the windows are drawn at, put in force when the program starts: the size kept in the
 // program folder is handed to Qt before the application is built (Qt scales every window as a
 // whole, pictures and text alike), and once the screen is known, a size at which the windows would
-// not fit starts the program again at the largest one that fits.
+// not fit starts the program again at the largest one that fits the main window; a secondary
+// window still too large is drawn smaller on its own when it opens.
 #include <filesystem>
 #include <optional>
 
 #include "app/dimensione.h"
+
+class QWidget;
 
 namespace numerello {
 
@@ -35,6 +38,12 @@ void AvvisaSeRidotta(const ScalaAvvio& scala, const std::filesystem::path& carte
 
 // The folder of the running program, known before the application is built.
 std::filesystem::path CartellaEseguibile(const char* argv0);
+
+// From now on, a window that opens too large for the free area of its screen is drawn smaller, as a
+// whole (places, sizes, letters, table columns), at the largest size that lets it fit.
+void AdattaFinestreAlloSchermo();
+// Draws a window and everything in it at this share of its present size (0 < quota <= 1).
+void RiduciFinestra(QWidget* finestra, double quota);
 
 // The size the windows are drawn at in this run, in percent.
 int ScalaInUso();

@@ -156,10 +156,11 @@ void Setup::SalvaDimensioneScelta() {
     std::string testo = "LA DIMENSIONE " + std::to_string(scelta) +
                         "% SARA' USATA DAL PROSSIMO AVVIO DI NUMERELLO:\nCHIUDI IL PROGRAMMA E AVVIALO DI NUOVO.";
     const Misura schermo = SchermoAl100();
-    const int entra = schermo.larghezza > 0 ? ScalaCheEntra(schermo, kFinestraPiuGrande, scelta) : scelta;
-    if (entra < scelta)
-        testo += "\n\nIN QUESTO SCHERMO LE FINESTRE ENTRANO SOLO FINO AL " + std::to_string(entra) +
-                 "%: SARANNO MOSTRATE A QUESTA DIMENSIONE.";
+    if (schermo.larghezza > 0) {
+        const int principale = ScalaCheEntra(schermo, kFinestraPrincipale, scelta);
+        const int tutte = ScalaCheEntra(schermo, kFinestraPiuGrande, principale);
+        if (tutte < scelta) testo += "\n\n" + MessaggioDimensioneRidotta(scelta, principale, tutte);
+    }
     contesto_.dialoghi.Messaggio(testo, "DIMENSIONE", IconaMessaggio::Informazione);
 }
 
