@@ -20,6 +20,7 @@
 #include "app/ui/help.h"
 #include "app/ui/schede.h"
 #include "app/ui/sestine.h"
+#include "app/ui/scala_finestre.h"
 #include "app/ui/setup.h"
 #include "archive/archivio_estrazioni.h"
 #include "check/ui/controllo.h"
@@ -63,7 +64,12 @@ numerello::SistemaCorrenteDati SistemaIntegrale(const std::vector<int>& numeri) 
 #include "slips/ui/schedine.h"
 
 int main(int argc, char** argv) {
+    // Drawn at the size kept in the program folder, as the program starts.
+    const numerello::ScalaAvvio scala =
+        argc == 3 ? numerello::ImpostaScala(std::filesystem::path(argv[1])) : numerello::ScalaAvvio{};
     QApplication app(argc, argv);
+    if (const auto ridotta = numerello::ScalaDaRidurre(scala)) numerello::RiavviaAllaScala(argv, *ridotta);
+    numerello::AdattaFinestreAlloSchermo();
     if (argc != 3) {
         qWarning("uso: fotografa_finestre <cartella del programma> <cartella delle foto>");
         return 2;

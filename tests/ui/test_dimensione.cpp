@@ -76,7 +76,8 @@ private slots:
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         const QRect area = d.screen()->availableGeometry();
-        QVERIFY2(d.width() + kCornice.larghezza <= area.width() && d.height() + kCornice.altezza <= area.height(),
+        // Measured in the screen's pixels, where the desktop draws the frame.
+        QVERIFY2(d.width() * 1.5 + kCornice.larghezza <= 1366 && d.height() * 1.5 + kCornice.altezza <= 768,
                  qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(d.width()).arg(d.height()).arg(area.width()).arg(area.height())));
         const double quota = d.height() / 700.0;
         QVERIFY(quota < 0.75 && quota > 0.6);
@@ -87,11 +88,11 @@ private slots:
         QVERIFY2(vicino(tabella->horizontalHeader()->sectionSize(0), 200),
                  qPrintable(QString::number(tabella->horizontalHeader()->sectionSize(0)) + " " + QString::number(quota)));
         QVERIFY(vicino(disposizione->contentsMargins().left(), 20));
-        // A window that fits is left as it is.
+        // A window that fits is left as it is: 600x480 is 900x720 on the screen, its frame fits below.
         QDialog piccola;
-        piccola.setFixedSize(300, 200);
+        piccola.setFixedSize(600, 480);
         piccola.show();
-        QCOMPARE(piccola.size(), QSize(300, 200));
+        QCOMPARE(piccola.size(), QSize(600, 480));
     }
 
     void laRiduzioneSiDiceUnaVoltaSola() {

@@ -73,8 +73,10 @@ protected:
         const QScreen* schermo = finestra->screen() ? finestra->screen() : QGuiApplication::primaryScreen();
         if (!schermo || finestra->width() <= 0 || finestra->height() <= 0) return false;
         const QRect area = schermo->availableGeometry();
-        const double quota = std::min({1.0, double(area.width() - kCornice.larghezza) / finestra->width(),
-                                       double(area.height() - kCornice.altezza) / finestra->height()});
+        // The frame is drawn by the desktop in the screen's own pixels, whatever the size in force.
+        const double pixel = std::max(1.0, finestra->devicePixelRatioF());
+        const double quota = std::min({1.0, (area.width() - kCornice.larghezza / pixel) / finestra->width(),
+                                       (area.height() - kCornice.altezza / pixel) / finestra->height()});
         if (quota >= 0.995 || quota <= 0.2) return false;
         RiduciFinestra(finestra, quota);
         finestra->move(area.center() - QPoint(finestra->width() / 2, finestra->height() / 2));

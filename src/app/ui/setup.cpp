@@ -94,7 +94,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
 
     // The size every window is drawn at, from the next start.
-    auto* etichettaDimensione = new QLabel(QStringLiteral("DIMENSIONE delle finestre:"), this);
+    auto* etichettaDimensione = new QLabel(QStringLiteral("DIMENSIONE finestre:"), this);
     etichettaDimensione->setObjectName(QStringLiteral("Label_Dimensione"));
     etichettaDimensione->setFont(CarattereSans(8.25, true));
     etichettaDimensione->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
