@@ -88,6 +88,16 @@ private slots:
         QVERIFY2(vicino(tabella->horizontalHeader()->sectionSize(0), 200),
                  qPrintable(QString::number(tabella->horizontalHeader()->sectionSize(0)) + " " + QString::number(quota)));
         QVERIFY(vicino(disposizione->contentsMargins().left(), 20));
+        // A window the player can resize gets a smaller frame, its letters as they were.
+        QDialog libera;
+        libera.resize(kFinestraPiuGrande.larghezza, kFinestraPiuGrande.altezza);
+        auto* testo = new QLabel(QStringLiteral("TESTO"), &libera);
+        testo->setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+        (new QVBoxLayout(&libera))->addWidget(testo);
+        libera.show();
+        QVERIFY(libera.width() * 1.5 + kCornice.larghezza <= 1366 && libera.height() * 1.5 + kCornice.altezza <= 768);
+        QVERIFY(libera.height() > 470);
+        QCOMPARE(testo->font().pointSizeF(), 12.0);
         // A window that fits is left as it is: 600x480 is 900x720 on the screen, its frame fits below.
         QDialog piccola;
         piccola.setFixedSize(600, 480);

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLayout>
+#include <QtMath>
 #include <QScreen>
 #include <QTableView>
 #include <QWidget>
@@ -78,7 +79,15 @@ protected:
         const double quota = std::min({1.0, (area.width() - kCornice.larghezza / pixel) / finestra->width(),
                                        (area.height() - kCornice.altezza / pixel) / finestra->height()});
         if (quota >= 0.995 || quota <= 0.2) return false;
-        RiduciFinestra(finestra, quota);
+        // A window the player can resize only needs a smaller frame, when what it holds still fits:
+        // its letters keep the size chosen.
+        const QSize spazio(qFloor(area.width() - kCornice.larghezza / pixel), qFloor(area.height() - kCornice.altezza / pixel));
+        const QSize minimo = finestra->minimumSize().expandedTo(finestra->minimumSizeHint());
+        if (finestra->minimumSize() != finestra->maximumSize() && minimo.width() <= spazio.width() &&
+            minimo.height() <= spazio.height())
+            finestra->resize(finestra->size().boundedTo(spazio));
+        else
+            RiduciFinestra(finestra, quota);
         finestra->move(area.center() - QPoint(finestra->width() / 2, finestra->height() / 2));
         return false;
     }
