@@ -84,7 +84,7 @@ private slots:
         QCOMPARE(d.minimumSize(), d.maximumSize());
         auto vicino = [quota](int valore, int originale) { return std::abs(valore - originale * quota) <= 1.5; };
         QVERIFY(vicino(piazzato->x(), 500) && vicino(piazzato->width(), 400) && vicino(riquadro->height(), 300));
-        QVERIFY(std::abs(piazzato->font().pointSizeF() - 12 * quota) < 0.1);
+        QVERIFY(piazzato->font().pointSizeF() <= 12 * quota && piazzato->font().pointSizeF() >= 12 * quota * 0.9);
         QVERIFY2(vicino(tabella->horizontalHeader()->sectionSize(0), 200),
                  qPrintable(QString::number(tabella->horizontalHeader()->sectionSize(0)) + " " + QString::number(quota)));
         QVERIFY(vicino(disposizione->contentsMargins().left(), 20));

@@ -169,12 +169,15 @@ void RiduciFinestra(QWidget* finestra, double quota) {
     std::vector<QFont> caratteri;
     caratteri.reserve(static_cast<size_t>(tutti.size()));
     for (const QWidget* w : tutti) caratteri.push_back(w->font());
+    // Letters drawn smaller do not narrow exactly in proportion (their strokes keep to whole
+    // pixels): a few hundredths more leave the captions whole in their boxes.
+    const double quotaLettere = quota * 0.95;
     for (qsizetype i = 0; i < tutti.size(); ++i) {
         QFont f = caratteri[static_cast<size_t>(i)];
         if (f.pointSizeF() > 0)
-            f.setPointSizeF(f.pointSizeF() * quota);
+            f.setPointSizeF(f.pointSizeF() * quotaLettere);
         else if (f.pixelSize() > 0)
-            f.setPixelSize(std::max(1, qRound(f.pixelSize() * quota)));
+            f.setPixelSize(std::max(1, qFloor(f.pixelSize() * quotaLettere)));
         tutti[i]->setFont(f);
     }
     auto riduci = [quota](int v) { return qRound(v * quota); };
