@@ -20,6 +20,23 @@ using namespace numerello;
 namespace {
 
 using Banco = prova::BancoSistemi;
+
+// Calls fai with the widget of that name each time it is shown.
+class AllaComparsa : public QObject {
+public:
+    AllaComparsa(QString nome, std::function<void(QWidget*)> fai) : nome_(std::move(nome)), fai_(std::move(fai)) {
+        qApp->installEventFilter(this);
+    }
+    ~AllaComparsa() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == nome_) fai_(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    QString nome_;
+    std::function<void(QWidget*)> fai_;
+};
 using prova::Leggi;
 
 // Scripted answers that first let the test look at the window, as the player sees it while a box asks.
@@ -540,19 +557,22 @@ void TestSistemi::AnnullaUnoSviluppoLungo() {
     b.Box(QStringLiteral("TextBox2_1"))->setText(QStringLiteral("89"));
     b.Box(QStringLiteral("TextBox2_2"))->setText(QStringLiteral("88"));
     b.finestra->show();
+    // ANNULLA is pressed at a fixed point of the work, the moment its progress dialog shows, never
+    // after a time: a walk over every six of 90 numbers (622 million candidates) outlasts the
+    // dialog's half-second wait on any machine.
     bool visto = false;
-    QTimer utente;
-    connect(&utente, &QTimer::timeout, [&] {
-        auto* d = b.finestra->findChild<QProgressDialog*>(QStringLiteral("Avanzamento"));
-        if (!d || !d->isVisible() || visto) return;
+    AllaComparsa annulla(QStringLiteral("Avanzamento"), [&](QWidget* w) {
+        auto* d = qobject_cast<QProgressDialog*>(w);
+        if (!d || visto) return;
         visto = true;
         QVERIFY(d->labelText().contains(QStringLiteral("COLONNE CREATE FINORA")));
-        d->findChild<QPushButton*>(QStringLiteral("Annulla"))->click();
+        QMetaObject::invokeMethod(d->findChild<QPushButton*>(QStringLiteral("Annulla")), "click", Qt::QueuedConnection);
     });
-    utente.start(20);
     b.finestra->Sviluppo();
     QVERIFY(visto);
     QVERIFY(b.amb.dialoghi.domande.back().testo.rfind("SVILUPPO INTERROTTO", 0) == 0);
+    // Stopped short of the store's 30000 columns, which would have ended it otherwise.
+    QVERIFY(b.amb.stato.SistemaCorrente.colonne < kRigheColonneSviluppate);
     // What the grid shows is the current system: the columns found before the cancel, not the 210
     // of the development before.
     long righe = 0;
