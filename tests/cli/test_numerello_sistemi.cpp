@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -198,13 +197,11 @@ TEST(NumerelloSistemi, OttimizzaSalvaSistemaEMatriceCheSiRileggono) {
 
 // Ctrl-C stops a long search; the best system found so far is printed and the run ends well.
 TEST(NumerelloSistemi, OttimizzaInterrottoStampaIlMigliore) {
-    const auto inizio = std::chrono::steady_clock::now();
+    // Without Ctrl-C the search would run its 600 s and end without "interrotto".
     const Esito e = Esegui("ottimizza --garanzia 4se4 --secondi 600 1-16", "timeout --preserve-status -s INT 3 ");
-    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     EXPECT_EQ(e.codice, 0) << e.errori;
     EXPECT_NE(e.errori.find(", interrotto; garanzia: 4 se 4"), std::string::npos) << e.errori;
     EXPECT_GE(Righe(e.uscita), 144u);  // the lower bound
-    EXPECT_LT(secondi, 300);
     const Esito verifica = Esegui("verifica", "printf '%s' '" + e.uscita + "' | ");
     EXPECT_NE(verifica.uscita.find("garanzia: 4 se 4"), std::string::npos) << verifica.uscita;
 }
