@@ -32,7 +32,7 @@ struct Banco {
         ScriviFile(Cartella() / kFileIndice, Indice({}));
     }
     std::filesystem::path Cartella() const { return CartellaLibreria(cartella.Percorso()); }
-    std::string File(const std::string& nome) const { return LeggiFileProva(Cartella() / nome); }
+    std::string File(const std::string& nome) const { return LeggiFile(Cartella() / nome); }
     void Risposte(std::initializer_list<const char*> testi) {
         for (const char* t : testi) dialoghi.risposteInput.push_back(t ? std::optional<std::string>(t) : std::nullopt);
     }

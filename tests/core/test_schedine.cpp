@@ -10,6 +10,7 @@
 
 using namespace numerello;
 using prova::CartellaProva;
+using prova::LeggiFile;
 
 namespace {
 
@@ -57,11 +58,6 @@ ColonneSistema Sistema(int c, int k = 6) {
         s.push_back(col);
     }
     return s;
-}
-
-std::string LeggiFile(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 }  // namespace
