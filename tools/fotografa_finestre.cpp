@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QPainter>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTest>
@@ -33,7 +35,9 @@
 #include "common/dialoghi_scriptati.h"
 #include "common/documento_stampa.h"
 #include "common/ui/navigatore.h"
+#include "common/ui/dialoghi_qt.h"
 #include "common/ui/stampante_qt.h"
+#include "forecast/ui/pagina_previsioni.h"
 #include "systems/ui/sistemi.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/sviluppo.h"
@@ -119,6 +123,13 @@ int main(int argc, char** argv) {
     if (auto* previsione = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton10"))) previsione->click();
     QApplication::processEvents();
     finestra.grab().save(foto + QStringLiteral("/pagina5_previsione.png"));
+    // SISTEMI for a forecast of 25 numbers, a size the library has no system of: the list says so.
+    if (auto* previsioni = finestra.findChild<PaginaPrevisioni*>()) {
+        if (auto* quanti = previsioni->findChild<QLineEdit*>(QStringLiteral("Textbox1"))) quanti->setText(QStringLiteral("25"));
+        if (auto* sistemi = previsioni->findChild<QAbstractButton*>(QStringLiteral("CommandButton11"))) sistemi->click();
+        QApplication::processEvents();
+        finestra.grab().save(foto + QStringLiteral("/pagina5_sistemi_vuoto.png"));
+    }
 
     // The slip window over a system of 12 columns, its slips and its test sheet as PDF pages.
     stato.SistemaCorrente.colonne = 12;
@@ -312,6 +323,37 @@ int main(int argc, char** argv) {
         quattordici.MostraPagina(0);
         QApplication::processEvents();
         quattordici.grab().save(foto + QStringLiteral("/sistemi_dopo_ottimizza.png"));
+    }
+    // NUMERI with the real input box: six numbers typed, then the box that asks for the seventh,
+    // photographed alone and over the window that already shows the six.
+    {
+        DialoghiQt dialoghiVeri;
+        Contesto contestoVero{stato, dialoghiVeri, stampante, suoni};
+        Sistemi numeri(contestoVero, navigatore);
+        numeri.show();
+        numeri.findChild<QLineEdit*>(QStringLiteral("TextBox1"))->setText(QStringLiteral("30"));
+        int dati = 0;
+        QTimer utente;
+        QObject::connect(&utente, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (dati == 6) {
+                utente.stop();
+                box->grab().save(foto + QStringLiteral("/riquadro_numero7.png"));
+                QPixmap insieme = numeri.grab();
+                QPainter pittore(&insieme);
+                pittore.drawPixmap(numeri.mapFromGlobal(box->frameGeometry().topLeft()), box->grab());
+                pittore.end();
+                insieme.save(foto + QStringLiteral("/sistemi_numeri_in_corso.png"));
+                box->reject();
+                return;
+            }
+            box->setTextValue(QString::number(trenta[dati++]));
+            box->accept();
+        });
+        utente.start(50);
+        numeri.Numeri();
+        utente.stop();
     }
     for (const auto& d : dialoghi.domande) qWarning("%s: %s", d.titolo.c_str(), d.testo.c_str());
     return 0;

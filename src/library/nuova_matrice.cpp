@@ -123,6 +123,14 @@ EsitoComando InserisciCommenti(StatoProgramma& stato, const StatoNuovaMatrice& n
         Avvisa(dialoghi, NomeSicuro(nome) ? EsitoLibreria::MatriceMancante : EsitoLibreria::NomeNonValido, nome);
         return EsitoComando::Rifiutato;
     }
+    // A matrix cut short takes no comments: after its last typed position they would be read as
+    // positions, and the file could never be read as a matrix again.
+    if (LeggiMatrice(cartella, nome).esito == EsitoLibreria::MatriceCorta) {
+        dialoghi.Messaggio(MessaggioLibreria(EsitoLibreria::MatriceCorta, nome) +
+                               ".\nI COMMENTI SI AGGIUNGONO DOPO AVER IMMESSO TUTTI I NUMERI: RIPETI \"NUMERI\".",
+                           kTitoloAttenzione, IconaMessaggio::Attenzione);
+        return EsitoComando::Rifiutato;
+    }
     vista.Svuota();
     std::vector<std::string> commenti;
     while (commenti.size() < kCommentiMatrice) {
@@ -139,10 +147,8 @@ EsitoComando InserisciCommenti(StatoProgramma& stato, const StatoNuovaMatrice& n
         vista.AggiungiRiga(*risposta);
         commenti.push_back(*byte);
     }
-    // The new comments take the place of any the matrix has, so that every reader shows them; a
-    // matrix whose entry was cancelled part-way has no comment lines yet and gets them appended.
-    EsitoLibreria e = ScriviCommenti(cartella, nome, commenti);
-    if (e == EsitoLibreria::MatriceCorta) e = AccodaCommenti(cartella, nome, commenti);
+    // The new comments take the place of any the matrix has, so that every reader shows them.
+    const EsitoLibreria e = ScriviCommenti(cartella, nome, commenti);
     if (e != EsitoLibreria::Ok) {
         Avvisa(dialoghi, e, nome);
         return EsitoComando::Interrotto;

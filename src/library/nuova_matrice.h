@@ -46,8 +46,9 @@ EsitoComando InserisciNuovaMatrice(StatoProgramma& stato, StatoNuovaMatrice& nuo
                                    VistaNuovaMatrice& vista);
 
 // "COMMENTO": up to ten comments (UTF-8 as typed) for the matrix entered last, followed by empty
-// lines up to ten; they replace the comment lines the matrix has (a matrix cut short gets them
-// appended). A damaged matrix is left alone and the message says why.
+// lines up to ten; they replace the comment lines the matrix has. A matrix whose entry was cut
+// short is refused before any comment is asked (comments after its last position would be read as
+// positions); a damaged matrix is left alone. The message says why.
 EsitoComando InserisciCommenti(StatoProgramma& stato, const StatoNuovaMatrice& nuova, Dialoghi& dialoghi,
                                VistaNuovaMatrice& vista);
 

@@ -1,14 +1,14 @@
 #pragma once
 // The command line through its real binary: a scratch folder, and a run that gives back the exit
-// code, the standard output and the error stream. Shared by the command-line tests.
+// code, the standard output and the error stream. Shared by the command-line tests; files are
+// read and written with the shared test helpers.
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
 #include <string>
+
+#include "../supporto/file_prova.h"
 
 namespace prova_cli {
 
@@ -20,29 +20,18 @@ struct Esito {
     std::string errori;
 };
 
+using numerello::prova::LeggiFile;
+using numerello::prova::ScriviFile;
+
 // A scratch folder (with dati/ inside), removed at the end.
 class Cartella {
 public:
-    Cartella() {
-        std::random_device caso;
-        percorso_ = fs::temp_directory_path() / ("numerello_cli_" + std::to_string(caso()));
-        fs::create_directories(percorso_ / "dati");
-    }
-    ~Cartella() { fs::remove_all(percorso_); }
-    Cartella(const Cartella&) = delete;
-    Cartella& operator=(const Cartella&) = delete;
-    const fs::path& operator()() const { return percorso_; }
-    fs::path Archivio() const { return percorso_ / "dati" / "estraz09.txt"; }
-    void Scrivi(const fs::path& file, const std::string& byte) const {
-        std::ofstream(file, std::ios::binary) << byte;
-    }
-    std::string Leggi(const fs::path& file) const {
-        std::ifstream f(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    Cartella() : cartella_("numerello_cli_") { fs::create_directories(cartella_.Percorso() / "dati"); }
+    const fs::path& operator()() const { return cartella_.Percorso(); }
+    fs::path Archivio() const { return cartella_.Percorso() / "dati" / "estraz09.txt"; }
 
 private:
-    fs::path percorso_;
+    numerello::prova::CartellaTemporanea cartella_;
 };
 
 // Runs the binary with these arguments (a shell line: pipes allowed before it with `prima`).
@@ -58,8 +47,7 @@ inline Esito Esegui(const std::string& argomenti, const std::string& prima = "")
     while ((n = fread(blocco, 1, sizeof blocco, tubo)) > 0) e.uscita.append(blocco, n);
     const int stato = pclose(tubo);
     e.codice = WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
-    std::ifstream f(errori);
-    e.errori.assign(std::istreambuf_iterator<char>(f), {});
+    e.errori = LeggiFile(errori);
     return e;
 }
 

@@ -16,6 +16,8 @@ using namespace numerello;
 namespace {
 
 using prova_cli::Cartella;
+using prova_cli::LeggiFile;
+using prova_cli::ScriviFile;
 using prova_cli::Esegui;
 using prova_cli::Esito;
 
@@ -33,8 +35,8 @@ protected:
     std::string file = (c() / "risultati.csv").string();
     std::string archivio = " --archivio " + c().string();
     void SetUp() override {
-        c.Scrivi(c.Archivio(), kArchivio);
-        c.Scrivi(file, kFile);
+        ScriviFile(c.Archivio(), kArchivio);
+        ScriviFile(file, kFile);
     }
 };
 
@@ -46,35 +48,35 @@ TEST_F(Importa, StampaIlPianoEScriveLeNuoveTenendoIConflitti) {
     EXPECT_NE(prova.uscita.find("NUOVE: 1"), std::string::npos) << prova.uscita;
     EXPECT_NE(prova.uscita.find("CONFLITTI: 1"), std::string::npos);
     EXPECT_NE(prova.uscita.find("08DIC2026    8 18 28 38 48 58  J 68  S --"), std::string::npos) << prova.uscita;
-    EXPECT_EQ(c.Leggi(c.Archivio()), kArchivio);
+    EXPECT_EQ(LeggiFile(c.Archivio()), kArchivio);
     EXPECT_FALSE(fs::exists(c() / "dati" / "estraz09.prec"));
 
     const Esito vero = Esegui("importa " + file + archivio);
     EXPECT_EQ(vero.codice, 0) << vero.errori;
-    EXPECT_EQ(c.Leggi(c.Archivio()), kArchivio + kNuovo);
-    EXPECT_EQ(c.Leggi(c() / "dati" / "estraz09.prec"), kArchivio);
+    EXPECT_EQ(LeggiFile(c.Archivio()), kArchivio + kNuovo);
+    EXPECT_EQ(LeggiFile(c() / "dati" / "estraz09.prec"), kArchivio);
 
     // Again: nothing new, the conflict kept.
     const Esito ancora = Esegui("importa " + file + archivio);
     EXPECT_EQ(ancora.codice, 0);
     EXPECT_NE(ancora.uscita.find("niente di nuovo"), std::string::npos);
-    EXPECT_EQ(c.Leggi(c.Archivio()), kArchivio + kNuovo);
+    EXPECT_EQ(LeggiFile(c.Archivio()), kArchivio + kNuovo);
 
     const Esito sostituisci = Esegui("importa " + file + archivio + " --sostituisci");
     EXPECT_EQ(sostituisci.codice, 0) << sostituisci.errori;
-    EXPECT_EQ(c.Leggi(c.Archivio()),
+    EXPECT_EQ(LeggiFile(c.Archivio()),
               kArchivio.substr(0, 25) + ComponiRecord("05DIC2026", {0, 1, 2, 3, 4, 5, 6, 7, 8}) + kNuovo);
 }
 
 TEST_F(Importa, LeRigheRifiutateDannoTreELeBuoneEntranoLoStesso) {
-    c.Scrivi(file, std::string(kFile) + "09/12/2026;1;2;3;4;5;95;7;8\n");
+    ScriviFile(file, std::string(kFile) + "09/12/2026;1;2;3;4;5;95;7;8\n");
     const Esito prova = Esegui("importa " + file + archivio + " --prova");
     EXPECT_EQ(prova.codice, 3);
     EXPECT_NE(prova.uscita.find("riga 4: numero 6 fuori da 1..90: 95"), std::string::npos) << prova.uscita;
-    EXPECT_EQ(c.Leggi(c.Archivio()), kArchivio);
+    EXPECT_EQ(LeggiFile(c.Archivio()), kArchivio);
     const Esito vero = Esegui("importa " + file + archivio);
     EXPECT_EQ(vero.codice, 3);
-    EXPECT_EQ(c.Leggi(c.Archivio()), kArchivio + kNuovo);
+    EXPECT_EQ(LeggiFile(c.Archivio()), kArchivio + kNuovo);
 }
 
 TEST_F(Importa, ArgomentiSbagliatiFileIllegibileEArchivioDanneggiato) {
@@ -100,12 +102,12 @@ TEST_F(Importa, ArgomentiSbagliatiFileIllegibileEArchivioDanneggiato) {
     for (const auto& [danneggiato, dove] :
          std::vector<std::pair<std::string, std::string>>{{kArchivio + "\r\n", "dopo l'estrazione 2"},
                                                           {kArchivio.substr(0, 30) + "x" + kArchivio.substr(30), "L'estrazione n. 2 (dal carattere 26"}}) {
-        c.Scrivi(c.Archivio(), danneggiato);
+        ScriviFile(c.Archivio(), danneggiato);
         const Esito e = Esegui("importa " + file + archivio);
         EXPECT_EQ(e.codice, 1);
         EXPECT_NE(e.errori.find(dove), std::string::npos) << e.errori;
         EXPECT_NE(e.errori.find("il programma Numerello"), std::string::npos);
-        EXPECT_EQ(c.Leggi(c.Archivio()), danneggiato);
+        EXPECT_EQ(LeggiFile(c.Archivio()), danneggiato);
     }
 }
 
@@ -115,5 +117,5 @@ TEST_F(Importa, UnaScritturaFallitaDaUnoELArchivioResta) {
     const Esito e = Esegui("importa " + file + archivio);
     EXPECT_EQ(e.codice, 1);
     EXPECT_NE(e.errori.find("IMPOSSIBILE SCRIVERE"), std::string::npos) << e.errori;
-    EXPECT_EQ(c.Leggi(c.Archivio()), kArchivio);
+    EXPECT_EQ(LeggiFile(c.Archivio()), kArchivio);
 }

@@ -1,9 +1,10 @@
 // numerello-sistemi through its real binary: arguments in, text and exit code out.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <bit>
-#include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -198,13 +199,11 @@ TEST(NumerelloSistemi, OttimizzaSalvaSistemaEMatriceCheSiRileggono) {
 
 // Ctrl-C stops a long search; the best system found so far is printed and the run ends well.
 TEST(NumerelloSistemi, OttimizzaInterrottoStampaIlMigliore) {
-    const auto inizio = std::chrono::steady_clock::now();
+    // Without Ctrl-C the search would run its 600 s and end without "interrotto".
     const Esito e = Esegui("ottimizza --garanzia 4se4 --secondi 600 1-16", "timeout --preserve-status -s INT 3 ");
-    const double secondi = std::chrono::duration<double>(std::chrono::steady_clock::now() - inizio).count();
     EXPECT_EQ(e.codice, 0) << e.errori;
     EXPECT_NE(e.errori.find(", interrotto; garanzia: 4 se 4"), std::string::npos) << e.errori;
     EXPECT_GE(Righe(e.uscita), 144u);  // the lower bound
-    EXPECT_LT(secondi, 300);
     const Esito verifica = Esegui("verifica", "printf '%s' '" + e.uscita + "' | ");
     EXPECT_NE(verifica.uscita.find("garanzia: 4 se 4"), std::string::npos) << verifica.uscita;
 }
@@ -228,15 +227,8 @@ TEST(NumerelloSistemi, StoricoControllaIlSistemaSuOgniEstrazione) {
 
 namespace {
 
-void Scrivi(const fs::path& file, const std::string& byte) {
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f << byte;
-}
-
-std::string Leggi(const fs::path& file) {
-    std::ifstream f(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using prova_cli::LeggiFile;
+using prova_cli::ScriviFile;
 
 // Names of the temporary files left in a folder.
 std::vector<std::string> Temporanei(const fs::path& cartella) {
@@ -254,9 +246,9 @@ TEST(NumerelloSistemi, TestiEArgomentiOstiliHannoUnaRisposta) {
     const Cartella c;
     std::string dieciCommenti;
     for (int i = 0; i < 10; ++i) dieciCommenti += "\"\"\r\n";
-    Scrivi(c() / "sei.SSI", "6\r\n1\r\n6\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n" + dieciCommenti);
+    ScriviFile(c() / "sei.SSI", "6\r\n1\r\n6\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n" + dieciCommenti);
     fs::create_directories(c() / "dati");
-    Scrivi(numerello::ArchivioEstrazioni::Percorso(c()), numerello::ComponiRecord("07GEN2026", {0, 1, 2, 3, 40, 50, 60, 70, 5}));
+    ScriviFile(numerello::ArchivioEstrazioni::Percorso(c()), numerello::ComponiRecord("07GEN2026", {0, 1, 2, 3, 40, 50, 60, 70, 5}));
 
     struct Caso {
         std::string prima;
@@ -283,7 +275,7 @@ TEST(NumerelloSistemi, TestiEArgomentiOstiliHannoUnaRisposta) {
         EXPECT_TRUE(e.uscita.empty()) << k.argomenti << "\n" << e.uscita;
     }
     // A developed system of no columns is refused by storico as by verifica.
-    Scrivi(c() / "vuoto.SSI", "6\r\n0\r\n6\r\n" + dieciCommenti);
+    ScriviFile(c() / "vuoto.SSI", "6\r\n0\r\n6\r\n" + dieciCommenti);
     for (const char* comando : {"verifica ", "storico --archivio "}) {
         const std::string argomenti =
             std::string(comando) + (std::string(comando) == "verifica " ? "" : c().string() + " ") + (c() / "vuoto.SSI").string();
@@ -357,17 +349,17 @@ TEST(NumerelloSistemi, LimiteDiDimensioneDaUnMessaggioENonLasciaNiente) {
     const Cartella c;
     fs::create_directories(c() / "sistena");
     const std::string indice = "\"\"\r\n\"STOP\"\r\n";
-    Scrivi(c() / "sistena" / "SISTEMI.TXT", indice);
-    Scrivi(c() / "vecchio.SSI", "vecchio");
+    ScriviFile(c() / "sistena" / "SISTEMI.TXT", indice);
+    ScriviFile(c() / "vecchio.SSI", "vecchio");
     // 2 blocks of 512 bytes: the columns fit, the developed-system file and the matrix do not.
     const Esito salva = Esegui("sviluppa --salva " + (c() / "vecchio.SSI").string() + " 1-9", "ulimit -f 2; ");
     EXPECT_EQ(salva.codice, 1) << salva.errori;
     EXPECT_NE(salva.errori.find("IMPOSSIBILE SCRIVERE IL FILE vecchio.SSI"), std::string::npos) << salva.errori;
-    EXPECT_EQ(Leggi(c() / "vecchio.SSI"), "vecchio");
+    EXPECT_EQ(LeggiFile(c() / "vecchio.SSI"), "vecchio");
     const Esito libreria = Esegui("sviluppa --libreria " + (c() / "sistena").string() + " 1-9", "ulimit -f 2; ");
     EXPECT_EQ(libreria.codice, 1) << libreria.errori;
     EXPECT_NE(libreria.errori.find("SCRITTURA NON RIUSCITA"), std::string::npos) << libreria.errori;
-    EXPECT_EQ(Leggi(c() / "sistena" / "SISTEMI.TXT"), indice);
+    EXPECT_EQ(LeggiFile(c() / "sistena" / "SISTEMI.TXT"), indice);
     EXPECT_FALSE(fs::exists(c() / "sistena" / "09N08406.SIS"));
     EXPECT_TRUE(Temporanei(c()).empty());
     EXPECT_TRUE(Temporanei(c() / "sistena").empty());
@@ -377,25 +369,32 @@ TEST(NumerelloSistemi, LimiteDiDimensioneDaUnMessaggioENonLasciaNiente) {
 TEST(NumerelloSistemi, SalvaAttraversoUnCollegamento) {
     const Cartella c;
     fs::create_directories(c() / "vero");
-    Scrivi(c() / "vero" / "s.SSI", "vecchio");
+    ScriviFile(c() / "vero" / "s.SSI", "vecchio");
     fs::permissions(c() / "vero" / "s.SSI", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink(c() / "vero" / "s.SSI", c() / "collegamento.SSI");
     const Esito e = Esegui("sviluppa --salva " + (c() / "collegamento.SSI").string() + " 1-7");
     EXPECT_EQ(e.codice, 0) << e.errori;
     EXPECT_TRUE(fs::is_symlink(c() / "collegamento.SSI"));
-    EXPECT_EQ(Leggi(c() / "vero" / "s.SSI").substr(0, 9), "7\r\n7\r\n6\r\n");
+    EXPECT_EQ(LeggiFile(c() / "vero" / "s.SSI").substr(0, 9), "7\r\n7\r\n6\r\n");
     EXPECT_EQ(fs::status(c() / "vero" / "s.SSI").permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_TRUE(Temporanei(c() / "vero").empty());
 }
 
-// The program itself, under a file-size limit, is not killed at start by the signal.
+// The program itself, under a file-size limit, is not killed at start by the signal: it is still
+// running when it is told to stop (the status 124 of timeout). A signal, a crash or an early exit
+// all give another answer.
 TEST(NumerelloSistemi, IlProgrammaNonMuoreSottoUnLimiteDiDimensione) {
     const fs::path programma = fs::path(NUMERELLO_SISTEMI).parent_path() / "numerello";
     if (!fs::exists(programma)) GTEST_SKIP() << "programma non compilato";
-    const std::string comando = "ulimit -f 1; QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 timeout -s TERM 6 " +
-                                programma.string() + " >/dev/null 2>&1";
-    const int stato = std::system(("sh -c '" + comando + "'").c_str());
-    ASSERT_TRUE(WIFEXITED(stato));
-    EXPECT_NE(WEXITSTATUS(stato), 128 + SIGXFSZ);
+    const std::optional<int> codice = numerello::prova::ConLimiteDimensione(512, [&] {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+        const int nulla = ::open("/dev/null", O_WRONLY);
+        ::dup2(nulla, STDOUT_FILENO);
+        ::dup2(nulla, STDERR_FILENO);
+        ::execlp("timeout", "timeout", "-s", "TERM", "6", programma.c_str(), static_cast<char*>(nullptr));
+        return 127;
+    });
+    EXPECT_EQ(codice, 124) << "the program ended before it was told to";
 }

@@ -1,40 +1,29 @@
 #pragma once
-// A program folder in a temporary directory with an archive made of the given draws.
+// A program folder in a temporary directory with an archive made of the given draws; the file
+// helpers and the scratch folder come from the shared test support.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "archive/archivio_estrazioni.h"
+#include "../supporto/file_prova.h"
 
 namespace numerello::prova {
 
+// A program folder in a temporary folder, with dati/ and sistena/ inside.
 class CartellaProva {
 public:
     CartellaProva() {
-        static std::mt19937_64 rng{std::random_device{}()};
-        percorso_ = std::filesystem::temp_directory_path() / ("numerello_prova_" + std::to_string(rng()));
-        std::filesystem::create_directories(percorso_ / "dati");
-        std::filesystem::create_directories(percorso_ / "sistena");
+        std::filesystem::create_directories(Percorso() / "dati");
+        std::filesystem::create_directories(Percorso() / "sistena");
     }
-    ~CartellaProva() {
-        std::error_code ec;
-        std::filesystem::remove_all(percorso_, ec);
-    }
-    CartellaProva(const CartellaProva&) = delete;
-    CartellaProva& operator=(const CartellaProva&) = delete;
 
-    const std::filesystem::path& Percorso() const { return percorso_; }
-    std::filesystem::path FileArchivio() const { return ArchivioEstrazioni::Percorso(percorso_); }
+    const std::filesystem::path& Percorso() const { return cartella_.Percorso(); }
+    std::filesystem::path FileArchivio() const { return ArchivioEstrazioni::Percorso(Percorso()); }
 
     // Writes the archive as these records (oldest first), replacing any archive there.
     void ScriviArchivio(const std::vector<Estrazione>& estrazioni) const {
@@ -42,14 +31,8 @@ public:
         for (const auto& e : estrazioni) byte += ComponiRecord(e.data, e.numeri);
         ScriviByte(byte);
     }
-    void ScriviByte(const std::string& byte) const {
-        std::ofstream f(FileArchivio(), std::ios::binary | std::ios::trunc);
-        f << byte;
-    }
-    std::string LeggiByte() const {
-        std::ifstream f(FileArchivio(), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(f), {});
-    }
+    void ScriviByte(const std::string& byte) const { ScriviFile(FileArchivio(), byte); }
+    std::string LeggiByte() const { return LeggiFile(FileArchivio()); }
     // The shipped archive of real draws.
     void CopiaArchivioReale() const {
         std::filesystem::copy_file(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt",
@@ -57,7 +40,7 @@ public:
     }
 
 private:
-    std::filesystem::path percorso_;
+    CartellaTemporanea cartella_;
 };
 
 // A program folder holding the real archive, made once for the whole run.
@@ -109,23 +92,6 @@ inline std::vector<Estrazione> EstrazioniCasuali(long n, unsigned seme = 2009199
         for (int k = 1; k <= 8; ++k) v[r].numeri[k] = urna[k - 1];
     }
     return v;
-}
-
-// Runs corpo in a child process whose files cannot grow past limite bytes, with the file-size signal
-// at its default (killing) action, as a fresh program starts. Gives back the child's exit code, or
-// 1000 + the signal that ended it.
-template <typename Corpo>
-int ConLimiteDimensione(rlim_t limite, Corpo&& corpo) {
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        std::signal(SIGXFSZ, SIG_DFL);
-        const rlimit r{limite, limite};
-        if (::setrlimit(RLIMIT_FSIZE, &r) != 0) ::_exit(90);
-        ::_exit(corpo());
-    }
-    int stato = 0;
-    if (figlio < 0 || ::waitpid(figlio, &stato, 0) != figlio) return -1;
-    return WIFEXITED(stato) ? WEXITSTATUS(stato) : 1000 + WTERMSIG(stato);
 }
 
 // True when this process holds the file open (checked through /proc/self/fd).

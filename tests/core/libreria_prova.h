@@ -1,8 +1,6 @@
 #pragma once
-// Library files for tests: write and read bytes in the library folder of a test program folder.
+// Library files for tests: index and matrix texts (files are read and written with the shared helpers).
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -10,16 +8,6 @@
 #include "library/libreria_sistemi.h"
 
 namespace numerello::prova {
-
-inline void ScriviFile(const std::filesystem::path& file, const std::string& byte) {
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f << byte;
-}
-
-inline std::string LeggiFileProva(const std::filesystem::path& file) {
-    std::ifstream f(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
 
 // An index of quoted lines: the header, the names and "STOP".
 inline std::string Indice(const std::vector<std::string>& nomi, const std::string& intestazione = "") {

@@ -1,6 +1,8 @@
 #pragma once
 // The development done the plain way: every candidate in turn, each compared with every kept
-// column. Slow, obviously right: the reference the fast development is held to.
+// column. Slow, obviously right: the reference the fast development of the integral and reduced
+// family is held to. The guarantee patterns are not copied here: their tests hold them to what
+// they promise, through the exact guarantee table.
 #include <functional>
 
 #include "systems/sviluppo.h"
@@ -16,8 +18,7 @@ inline RisultatoSviluppo SviluppoSemplice(const RichiestaSviluppo& r, const std:
         return ris;
     }
     const long long n = r.quantita;
-    const bool garanzia = r.garanzia >= kAmbo && r.garanzia <= kCinquina;
-    const int livello = garanzia ? 0 : r.riduzione;
+    const int livello = r.riduzione;
     bool finito = false;
     long candidati = 0;
     auto offri = [&](const ColonnaPosizioni& c) {
@@ -49,35 +50,12 @@ inline RisultatoSviluppo SviluppoSemplice(const RichiestaSviluppo& r, const std:
         }
         ris.colonne.push_back(c);
     };
-    if (!garanzia) {
-        for (int c1 = 1; c1 <= n - 1 && !finito; ++c1)
-            for (int c2 = c1 + 1; c2 <= n && !finito; ++c2)
-                for (int c3 = c2 + 1; c3 <= n && !finito; ++c3)
-                    for (int c4 = c3 + 1; c4 <= n && !finito; ++c4)
-                        for (int c5 = c4 + 1; c5 <= n && !finito; ++c5)
-                            for (int c6 = c5 + 1; c6 <= n && !finito; ++c6) offri({0, c1, c2, c3, c4, c5, c6});
-        return ris;
-    }
-    const int g = r.garanzia;
-    const int h = g - 1;
-    ColonnaPosizioni c{};
-    // Heads by recursion over their places, each from the one before plus 1 up to n - 6 + p.
-    auto teste = [&](auto&& self, int p) -> void {
-        if (finito) return;
-        if (p > h) {
-            for (int q = g; q <= 6; ++q) c[q] = c[h] + 1 + (q - g);
-            while (c[6] <= n && !finito) {
-                offri(c);
-                for (int q = g + 1; q <= 6; ++q) ++c[q];
-            }
-            return;
-        }
-        for (int v = p == 1 ? 1 : c[p - 1] + 1; v <= n - 6 + p && !finito; ++v) {
-            c[p] = v;
-            self(self, p + 1);
-        }
-    };
-    teste(teste, 1);
+    for (int c1 = 1; c1 <= n - 1 && !finito; ++c1)
+        for (int c2 = c1 + 1; c2 <= n && !finito; ++c2)
+            for (int c3 = c2 + 1; c3 <= n && !finito; ++c3)
+                for (int c4 = c3 + 1; c4 <= n && !finito; ++c4)
+                    for (int c5 = c4 + 1; c5 <= n && !finito; ++c5)
+                        for (int c6 = c5 + 1; c6 <= n && !finito; ++c6) offri({0, c1, c2, c3, c4, c5, c6});
     return ris;
 }
 

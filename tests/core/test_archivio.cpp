@@ -308,11 +308,11 @@ TEST(Importazione, UnaScritturaFallitaLasciaLArchivioComEra) {
         for (int i = 0; i < 1428; ++i) t << "IMPORTATA" << i << "\r\n";
     }
     // The new archive (1428 records) cannot be written whole under this limit.
-    const int uscita = prova::ConLimiteDimensione(prima.size() + 1000, [&] {
+    const std::optional<int> uscita = prova::ConLimiteDimensione(prima.size() + 1000, [&] {
         const EsitoImportazione esito = ImportaArchivioTesto(c.Percorso());
         return esito.esito == EsitoArchivio::NonScrivibile && esito.recordScritti == 0 ? 0 : 1;
     });
-    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(uscita, 0) << "no exit code: the program was killed mid-write";
     EXPECT_EQ(c.LeggiByte(), prima);
     // Nothing is left beside it either.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(c.Percorso() / "dati"), {}), 1);
@@ -332,8 +332,7 @@ TEST(ArchivioSpedito, CoincideConIRisultatiPubblicati) {
     const auto generato = GeneraArchivio(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "tools/dati");
     ASSERT_TRUE(generato.errore.empty()) << generato.errore;
     EXPECT_EQ(generato.estrazioni, 4257);
-    std::ifstream f(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt", std::ios::binary);
-    const std::string spedito((std::istreambuf_iterator<char>(f)), {});
+    const std::string spedito = prova::LeggiFile(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt");
     EXPECT_EQ(spedito, generato.contenuto);
     // The first draw in drawing order, the last ascending with its SuperStar.
     EXPECT_EQ(spedito.substr(0, 25), "03DIC199776412072363988 0");

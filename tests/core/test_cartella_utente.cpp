@@ -2,8 +2,6 @@
 // overwriting the player's files.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 
 #include "app/cartella_utente.h"
 #include "archivio_prova.h"
@@ -13,14 +11,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using prova::LeggiFile;
+
+// A file laid out with the folders it needs.
 void Scrivi(const fs::path& file, const std::string& testo) {
     fs::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary) << testo;
-}
-
-std::string Leggi(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    prova::ScriviFile(file, testo);
 }
 
 }  // namespace
@@ -61,11 +57,11 @@ TEST(CartellaUtente, PrimoAvvioEPoiMaiSovrascrivere) {
     Scrivi(condivisa / "POP.WAV", "CLICK");
 
     ASSERT_EQ(PreparaCartellaProgramma(condivisa, cartella), "");
-    EXPECT_EQ(Leggi(cartella / "dati" / "estraz09.txt"), "ARCHIVIO SPEDITO");
-    EXPECT_EQ(Leggi(cartella / "sistena" / "SISTEMI.TXT"), "INDICE SPEDITO");
-    EXPECT_EQ(Leggi(cartella / "sistena" / "valori.tab"), "SCHEDINA SPEDITA");
-    EXPECT_EQ(Leggi(cartella / "Manuale.txt"), "MANUALE 1");
-    EXPECT_EQ(Leggi(cartella / "POP.WAV"), "CLICK");
+    EXPECT_EQ(LeggiFile(cartella / "dati" / "estraz09.txt"), "ARCHIVIO SPEDITO");
+    EXPECT_EQ(LeggiFile(cartella / "sistena" / "SISTEMI.TXT"), "INDICE SPEDITO");
+    EXPECT_EQ(LeggiFile(cartella / "sistena" / "valori.tab"), "SCHEDINA SPEDITA");
+    EXPECT_EQ(LeggiFile(cartella / "Manuale.txt"), "MANUALE 1");
+    EXPECT_EQ(LeggiFile(cartella / "POP.WAV"), "CLICK");
     ASSERT_TRUE(fs::exists(cartella / "Note.txt"));
     EXPECT_EQ(fs::file_size(cartella / "Note.txt"), 0u);
 
@@ -79,11 +75,11 @@ TEST(CartellaUtente, PrimoAvvioEPoiMaiSovrascrivere) {
     Scrivi(condivisa / "dati" / "estraz09.txt", "ARCHIVIO NUOVO");
 
     ASSERT_EQ(PreparaCartellaProgramma(condivisa, cartella), "");
-    EXPECT_EQ(Leggi(cartella / "dati" / "estraz09.txt"), "ARCHIVIO DEL GIOCATORE");
-    EXPECT_EQ(Leggi(cartella / "Note.txt"), "LE MIE NOTE");
-    EXPECT_EQ(Leggi(cartella / "sistena" / "SISTEMI.TXT"), "INDICE DEL GIOCATORE");
-    EXPECT_EQ(Leggi(cartella / "sistena" / "valori.tab"), "SCHEDINA SPEDITA");
-    EXPECT_EQ(Leggi(cartella / "Manuale.txt"), "MANUALE 2");
+    EXPECT_EQ(LeggiFile(cartella / "dati" / "estraz09.txt"), "ARCHIVIO DEL GIOCATORE");
+    EXPECT_EQ(LeggiFile(cartella / "Note.txt"), "LE MIE NOTE");
+    EXPECT_EQ(LeggiFile(cartella / "sistena" / "SISTEMI.TXT"), "INDICE DEL GIOCATORE");
+    EXPECT_EQ(LeggiFile(cartella / "sistena" / "valori.tab"), "SCHEDINA SPEDITA");
+    EXPECT_EQ(LeggiFile(cartella / "Manuale.txt"), "MANUALE 2");
 }
 
 TEST(CartellaUtente, CartellaImpossibileDaCreare) {

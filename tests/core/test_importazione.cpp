@@ -108,8 +108,7 @@ TEST(ImportazioneScrittura, ScriveUnaVoltaTieneLaCopiaEAnnullaByteperByte) {
     EXPECT_TRUE(esito.annullabile);
     EXPECT_EQ(esito.totale, 7);
     EXPECT_EQ(cartella.LeggiByte(), ApplicaPiano(prima, piano));
-    std::ifstream copia(PercorsoCopiaPrecedente(cartella.Percorso()), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copia), {}), prima);
+    EXPECT_EQ(prova::LeggiFile(PercorsoCopiaPrecedente(cartella.Percorso())), prima);
     // No temporary file is left in the folder.
     for (const auto& f : std::filesystem::directory_iterator(cartella.Percorso() / "dati"))
         EXPECT_EQ(f.path().extension() == ".tmp", false) << f.path();
@@ -148,11 +147,11 @@ TEST(ImportazioneScrittura, OgniFallimentoLasciaLArchivioComEra) {
     cartella.ScriviByte(prima);
 
     // The file-size limit lets the undo copy through and stops the new archive.
-    const int uscita = prova::ConLimiteDimensione(prima.size() + 10, [&] {
+    const std::optional<int> uscita = prova::ConLimiteDimensione(prima.size() + 10, [&] {
         const auto e = ScriviImportazione(cartella.Percorso(), prima, piano);
         return e.esito == EsitoArchivio::NonScrivibile && !e.scritto ? 0 : 1;
     });
-    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(uscita, 0) << "no exit code: the program was killed mid-write";
     EXPECT_EQ(cartella.LeggiByte(), prima);
     EXPECT_EQ(ControllaAnnullamento(cartella.Percorso()), EsitoAnnullamento::Nessuna);
 

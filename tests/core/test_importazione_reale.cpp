@@ -2,8 +2,6 @@
 // shipped archive back.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "archive/importazione_risultati.h"
 #include "archivio_prova.h"
 
@@ -11,10 +9,7 @@ using namespace numerello;
 
 namespace {
 
-std::string LeggiFile(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using prova::LeggiFile;
 
 struct DatiReali {
     std::string archivio = LeggiFile(std::filesystem::path(NUMERELLO_SOURCE_DIR) / "assets/dati/estraz09.txt");

@@ -16,8 +16,7 @@ TEST(IndirizzoAggiornamento, SiSalvaSiRileggeENonToccaLeAltreRighe) {
     EXPECT_EQ(LeggiIndirizzoAggiornamento(c.Percorso()), "https://esempio.it/risultati.csv");
     ASSERT_TRUE(SalvaIndirizzoAggiornamento(c.Percorso(), "http://127.0.0.1:8080/a.txt"));
     EXPECT_EQ(LeggiIndirizzoAggiornamento(c.Percorso()), "http://127.0.0.1:8080/a.txt");
-    std::ifstream f(PercorsoImpostazioni(c.Percorso()));
-    const std::string testo(std::istreambuf_iterator<char>(f), {});
+    const std::string testo = prova::LeggiFile(PercorsoImpostazioni(c.Percorso()));
     EXPECT_EQ(testo, "altra=1\nindirizzo_aggiornamento=http://127.0.0.1:8080/a.txt\n");
     ASSERT_TRUE(SalvaIndirizzoAggiornamento(c.Percorso(), ""));
     EXPECT_EQ(LeggiIndirizzoAggiornamento(c.Percorso()), "");

@@ -18,7 +18,7 @@ struct Libreria {
     std::filesystem::path Cartella() const { return CartellaLibreria(cartella.Percorso()); }
     std::filesystem::path FileIndice() const { return Cartella() / kFileIndice; }
     void Indice(const std::string& byte) const { ScriviFile(FileIndice(), byte); }
-    std::string Indice() const { return LeggiFileProva(FileIndice()); }
+    std::string Indice() const { return LeggiFile(FileIndice()); }
     // Files left in the folder, so that tests can see no temporary file stays behind.
     std::vector<std::string> File() const {
         std::vector<std::string> nomi;
@@ -28,6 +28,18 @@ struct Libreria {
         return nomi;
     }
 };
+
+// The library's answer from a child whose files cannot grow past limite bytes, the file-size
+// signal ignored as both programs do; nothing when the child was killed.
+template <typename Lavoro>
+std::optional<EsitoLibreria> EsitoConLimite(rlim_t limite, Lavoro&& lavoro) {
+    const std::optional<int> codice = ConLimiteDimensione(limite, [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return static_cast<int>(lavoro());
+    });
+    if (!codice) return std::nullopt;
+    return static_cast<EsitoLibreria>(*codice);
+}
 
 }  // namespace
 
@@ -203,7 +215,7 @@ TEST(MatriceSistema, SalvataggioScriveTuttoEDElencaIlNome) {
     m.commenti[1] = " SISTEMA DI 10 NUMERI IN  3 ";
     m.commenti[2] = "con \"virgolette\"";
     ASSERT_EQ(SalvaMatriceInLibreria(l.Cartella(), "10N00306.SIS", m), EsitoLibreria::Ok);
-    const std::string byte = LeggiFileProva(l.Cartella() / "10N00306.SIS");
+    const std::string byte = LeggiFile(l.Cartella() / "10N00306.SIS");
     EXPECT_EQ(byte.substr(0, 21), " 10 \r\n 3 \r\n 6 \r\n 1 \r\n");
     const LetturaMatrice letta = LeggiMatriceDaByte(byte);
     ASSERT_EQ(letta.esito, EsitoLibreria::Ok);
@@ -226,7 +238,7 @@ TEST(MatriceSistema, InserimentoPerPosizioniECommentiAccodati) {
     ASSERT_EQ(AccodaCommenti(l.Cartella(), "10N00203.SIS", {"UNO"}), EsitoLibreria::Ok);
     std::string atteso = "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 10 \r\n\"UNO\"\r\n";
     for (int i = 0; i < 9; ++i) atteso += "\"\"\r\n";
-    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00203.SIS"), atteso);
+    EXPECT_EQ(LeggiFile(l.Cartella() / "10N00203.SIS"), atteso);
     EXPECT_EQ(AccodaCommenti(l.Cartella(), "10N00999.SIS", {}), EsitoLibreria::MatriceMancante);
 }
 
@@ -249,18 +261,13 @@ TEST(MatriceSistema, ScritturaInterrottaLasciaIlVecchioFile) {
     for (int n = 1; n <= 10; ++n) grande.commenti[static_cast<size_t>(n)] = std::string(60, 'x');
 
     // The file-size signal ignored, as both programs do: the write fails with an error.
-    const auto nelFiglio = [&](auto&& lavoro) {
-        return static_cast<EsitoLibreria>(ConLimiteDimensione(64, [&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            return static_cast<int>(lavoro());
-        }));
-    };
+    const auto nelFiglio = [&](auto&& lavoro) { return EsitoConLimite(64, lavoro); };
     EXPECT_EQ(nelFiglio([&] { return AggiungiAIndice(l.Cartella(), "12N10006.SIS").esito; }),
               EsitoLibreria::ScritturaFallita);
     EXPECT_EQ(nelFiglio([&] { return SalvaMatriceInLibreria(l.Cartella(), "10N00306.SIS", grande); }),
               EsitoLibreria::ScritturaFallita);
     EXPECT_EQ(l.Indice(), indice);
-    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00306.SIS"), vecchiaMatrice);
+    EXPECT_EQ(LeggiFile(l.Cartella() / "10N00306.SIS"), vecchiaMatrice);
     EXPECT_EQ(l.File(), (std::vector<std::string>{"10N00306.SIS", "SISTEMI.TXT"}));
 }
 
@@ -270,20 +277,15 @@ TEST(MatriceSistema, AccodareSottoUnLimiteNonLasciaMezzeRighe) {
     Libreria l;
     const std::string prima = "10\r\n2\r\n 3 \r\n 1 \r\n";
     ScriviFile(l.Cartella() / "10N00203.SIS", prima);
-    const auto conLimite = [&](rlim_t limite, auto&& lavoro) {
-        return static_cast<EsitoLibreria>(ConLimiteDimensione(limite, [&] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            return static_cast<int>(lavoro());
-        }));
-    };
+    const auto conLimite = [&](rlim_t limite, auto&& lavoro) { return EsitoConLimite(limite, lavoro); };
     // Room for two bytes of the five of " 10 \r\n".
     EXPECT_EQ(conLimite(prima.size() + 2, [&] { return AccodaPosizione(l.Cartella(), "10N00203.SIS", 10); }),
               EsitoLibreria::ScritturaFallita);
-    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00203.SIS"), prima);
+    EXPECT_EQ(LeggiFile(l.Cartella() / "10N00203.SIS"), prima);
     EXPECT_EQ(conLimite(prima.size() + 20,
                         [&] { return AccodaCommenti(l.Cartella(), "10N00203.SIS", {"UN COMMENTO PIU' LUNGO DEL POSTO"}); }),
               EsitoLibreria::ScritturaFallita);
-    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00203.SIS"), prima);
+    EXPECT_EQ(LeggiFile(l.Cartella() / "10N00203.SIS"), prima);
 }
 
 // A new matrix whose index entry cannot be written does not stay on disk: the message says the
@@ -299,11 +301,8 @@ TEST(MatriceSistema, NuovaMatriceTolteSeLIndiceNonSiScrive) {
     m.dimensione = 3;
     m.posizioni = {1, 2, 3};
     // The matrix (under 200 bytes) fits the limit, the index (over 600) does not.
-    const int esito = ConLimiteDimensione(200, [&] {
-        std::signal(SIGXFSZ, SIG_IGN);
-        return static_cast<int>(SalvaMatriceInLibreria(l.Cartella(), "10N00103.SIS", m));
-    });
-    EXPECT_EQ(static_cast<EsitoLibreria>(esito), EsitoLibreria::ScritturaFallita);
+    EXPECT_EQ(EsitoConLimite(200, [&] { return SalvaMatriceInLibreria(l.Cartella(), "10N00103.SIS", m); }),
+              EsitoLibreria::ScritturaFallita);
     EXPECT_EQ(l.Indice(), prova::Indice(nomi));
     EXPECT_EQ(l.File(), std::vector<std::string>{"SISTEMI.TXT"});
 }
@@ -362,7 +361,9 @@ TEST(IndiceSistemi, IlBloccoFaAttendereIlSecondoScrittore) {
     ASSERT_EQ(read(tubo[0], &pronto, 1), 1);
     EXPECT_EQ(pronto, 'x');
     EXPECT_EQ(AggiungiAIndice(l.Cartella(), "20N00103.SIS").esito, EsitoLibreria::Ok);
-    waitpid(figlio, nullptr, 0);
+    int stato = 0;
+    ASSERT_EQ(waitpid(figlio, &stato, 0), figlio);
+    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << "the first writer did not end well";
     close(tubo[0]);
     close(tubo[1]);
     EXPECT_EQ(LeggiIndice(l.Cartella()).righe, (std::vector<std::string>{"", "10N00103.SIS", "20N00103.SIS"}));
@@ -419,7 +420,7 @@ TEST(MatriceSistema, CommentiSostituitiNonAccodati) {
     ASSERT_EQ(ScriviCommenti(l.Cartella(), "10N00103.SIS", {"NUOVO"}), EsitoLibreria::Ok);
     std::string atteso = corpo + "\"NUOVO\"\r\n";
     for (int i = 0; i < 9; ++i) atteso += "\"\"\r\n";
-    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00103.SIS"), atteso);
+    EXPECT_EQ(LeggiFile(l.Cartella() / "10N00103.SIS"), atteso);
     EXPECT_EQ(LeggiMatrice(l.Cartella(), "10N00103.SIS").matrice.commenti[1], "NUOVO");
     // The last position without its line end.
     ScriviFile(l.Cartella() / "10N00103.SIS", "10\r\n1\r\n 3 \r\n 1 \r\n 2 \r\n 3 ");
@@ -428,5 +429,5 @@ TEST(MatriceSistema, CommentiSostituitiNonAccodati) {
     const std::string danneggiata = "10\r\n1\r\n 3 \r\n 1 \r\n 12 \r\n 3 \r\n";
     ScriviFile(l.Cartella() / "10N00103.SIS", danneggiata);
     EXPECT_EQ(ScriviCommenti(l.Cartella(), "10N00103.SIS", {"X"}), EsitoLibreria::PosizioneNonValida);
-    EXPECT_EQ(LeggiFileProva(l.Cartella() / "10N00103.SIS"), danneggiata);
+    EXPECT_EQ(LeggiFile(l.Cartella() / "10N00103.SIS"), danneggiata);
 }

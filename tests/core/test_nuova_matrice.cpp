@@ -32,7 +32,7 @@ struct Banco {
         ScriviFile(Cartella() / kFileIndice, Indice({}));
     }
     std::filesystem::path Cartella() const { return CartellaLibreria(cartella.Percorso()); }
-    std::string File(const std::string& nome) const { return LeggiFileProva(Cartella() / nome); }
+    std::string File(const std::string& nome) const { return LeggiFile(Cartella() / nome); }
     void Risposte(std::initializer_list<const char*> testi) {
         for (const char* t : testi) dialoghi.risposteInput.push_back(t ? std::optional<std::string>(t) : std::nullopt);
     }
@@ -69,16 +69,33 @@ TEST(NuovaMatrice, PosizioniDigitateEFuoriIntervalloChiestaDiNuovo) {
               "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 10 \r\n\"UNO\"\r\n" + Vuote(9));
 }
 
-TEST(NuovaMatrice, AnnullataAMetaLasciaIlFileNonElencatoEICommentiFunzionano) {
+// A matrix whose entry was cancelled part-way is kept as typed and not listed. COMMENTO refuses it
+// and writes nothing: comment lines after two of six positions would be read as positions, and the
+// file could never be read as a matrix again. Once the entry is complete, the comments go in and the
+// library reads them back.
+TEST(NuovaMatrice, AnnullataAMetaLasciaIlFileNonElencatoECommentoLaRifiuta) {
     Banco b("10", "2", 3);
     b.Risposte({"1", "2", nullptr});
     EXPECT_EQ(b.Numeri(), EsitoComando::Interrotto);
-    EXPECT_EQ(b.File("10N00203.SIS"), "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n");
+    const std::string tagliata = "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n";
+    EXPECT_EQ(b.File("10N00203.SIS"), tagliata);
     EXPECT_EQ(b.File(kFileIndice), Indice({}));
 
+    b.Risposte({"MAI SCRITTO", ""});
+    EXPECT_EQ(b.Commenti(), EsitoComando::Rifiutato);
+    EXPECT_EQ(b.File("10N00203.SIS"), tagliata);
+    EXPECT_EQ(LeggiMatrice(b.Cartella(), "10N00203.SIS").esito, EsitoLibreria::MatriceCorta);
+    EXPECT_EQ(b.dialoghi.Conta("input"), 3u) << "no comment is asked for";
+    EXPECT_NE(b.dialoghi.domande.back().testo.find("INCOMPLETO"), std::string::npos) << b.dialoghi.domande.back().testo;
+
+    b.dialoghi.risposteInput.clear();
+    b.dialoghi.risposteSiNo = {true};  // the cut-short file is replaced
+    b.Risposte({"1", "2", "3", "4", "5", "6"});
+    ASSERT_EQ(b.Numeri(), EsitoComando::Fatto);
     b.Risposte({nullptr});  // the first comment cancelled: ten empty lines
     EXPECT_EQ(b.Commenti(), EsitoComando::Fatto);
-    EXPECT_EQ(b.File("10N00203.SIS"), "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n" + Vuote(10));
+    EXPECT_EQ(b.File("10N00203.SIS"), "10\r\n2\r\n 3 \r\n 1 \r\n 2 \r\n 3 \r\n 4 \r\n 5 \r\n 6 \r\n" + Vuote(10));
+    EXPECT_EQ(LeggiMatrice(b.Cartella(), "10N00203.SIS").esito, EsitoLibreria::Ok);
 }
 
 TEST(NuovaMatrice, RifiutiPrimaDiScrivere) {

@@ -418,13 +418,13 @@ TEST_F(SalvaProva, UnArchivioCambiatoMentreLaDomandaAspettaNonVienePerso) {
 TEST_F(SalvaProva, UnAggiuntaInterrottaDalLimiteDiDimensioneVieneTolta) {
     const std::string prima = cartella.LeggiByte();
     // The limit lets 10 bytes of the new record through: the rest of the write fails.
-    const int uscita = prova::ConLimiteDimensione(prima.size() + 10, [&] {
+    const std::optional<int> uscita = prova::ConLimiteDimensione(prima.size() + 10, [&] {
         const EsitoSalvataggio esito = SalvaEstrazione(stato, "29AGO2026", dialoghi);
         const bool detto = dialoghi.Conta("messaggio") == 1 &&
                            dialoghi.domande[0].testo == MessaggioArchivio(EsitoArchivio::NonScrivibile);
         return esito.esito == EsitoArchivio::NonScrivibile && detto ? 0 : 1;
     });
-    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(uscita, 0) << "no exit code: the program was killed mid-write";
     EXPECT_EQ(cartella.LeggiByte(), prima);
 }
 
@@ -432,14 +432,14 @@ TEST_F(SalvaProva, UnaSostituzioneInterrottaDalLimiteDiDimensioneLasciaIlRecordC
     const std::string prima = cartella.LeggiByte();
     const std::string data150 = prova::EstrazioniSintetiche(200)[149].data;
     // The limit falls inside record 150: a write there gets 10 bytes through, then fails.
-    const int uscita = prova::ConLimiteDimensione(149 * 25 + 10, [&] {
+    const std::optional<int> uscita = prova::ConLimiteDimensione(149 * 25 + 10, [&] {
         dialoghi.risposteSiNo = {true};
         const EsitoSalvataggio esito = SalvaEstrazione(stato, data150, dialoghi);
         const bool detto = dialoghi.Conta("messaggio") == 1 &&
                            dialoghi.domande.back().testo == MessaggioArchivio(EsitoArchivio::NonScrivibile);
         return esito.esito == EsitoArchivio::NonScrivibile && detto ? 0 : 1;
     });
-    EXPECT_EQ(uscita, 0) << "1000+ is a signal: the program was killed mid-write";
+    EXPECT_EQ(uscita, 0) << "no exit code: the program was killed mid-write";
     EXPECT_EQ(cartella.LeggiByte(), prima);
     // Nothing is left beside it either.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.Percorso() / "dati"), {}), 1);

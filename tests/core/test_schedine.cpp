@@ -10,6 +10,7 @@
 
 using namespace numerello;
 using prova::CartellaProva;
+using prova::LeggiFile;
 
 namespace {
 
@@ -23,15 +24,29 @@ std::vector<Marca> Marche(const DocumentoStampa& d) {
     return m;
 }
 
-// The panel and number of every mark of a slip, read back from its place.
-std::vector<std::pair<int, int>> Letti(const DocumentoStampa& d) {
-    std::vector<std::pair<int, int>> v;
-    for (const Marca& m : Marche(d)) {
-        const int k = (m.x1 - kLayout.x0) / kLayout.dx;
-        const int riga = (m.y1 - kLayout.y0) / kLayout.dy;
-        v.emplace_back(riga / 7 + 1, NumeroCella(riga % 7 + 1, k));
-    }
-    return v;
+// Where number n sits on a panel, counted the way the slip is printed: rows of 14 cells read left
+// to right and top to bottom, the first eight cells standing for no number. Row 0..6, cell 0..13.
+std::pair<int, int> PostoSulPannello(int n) {
+    int cella = 0;
+    for (int riga = 0; riga < 7; ++riga)
+        for (int k = 0; k < 14; ++k, ++cella)
+            if (cella - 7 == n) return {riga, k};
+    return {-1, -1};
+}
+
+// The mark a number should get, from the layout's own numbers: panels of seven rows one under the
+// other, a mark of w x h at the top-left corner of its cell.
+Marca Attesa(const LayoutSchedina& l, int pannello, int n) {
+    const auto [riga, cella] = PostoSulPannello(n);
+    const int x = l.x0 + cella * l.dx, y = l.y0 + ((pannello - 1) * 7 + riga) * l.dy;
+    return {x, y, x + l.w, y + l.h};
+}
+
+// The marks of (panel, number) pairs, in the order given.
+std::vector<Marca> Attese(const std::vector<std::pair<int, int>>& segnati, const LayoutSchedina& l = kLayout) {
+    std::vector<Marca> m;
+    for (const auto& [pannello, n] : segnati) m.push_back(Attesa(l, pannello, n));
+    return m;
 }
 
 // A system of c columns; column i holds i, i+1, ... i+k-1.
@@ -43,11 +58,6 @@ ColonneSistema Sistema(int c, int k = 6) {
         s.push_back(col);
     }
     return s;
-}
-
-std::string LeggiFile(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 }  // namespace
@@ -66,6 +76,7 @@ TEST(GeometriaSchedina, MarcheAlPostoDelNumero) {
     std::set<std::pair<int, int>> celle;
     for (int n = 1; n <= 90; ++n) {
         const CellaPannello c = CellaNumero(n);
+        EXPECT_EQ(std::make_pair(c.riga - 1, c.cella), PostoSulPannello(n)) << n;
         EXPECT_EQ(NumeroCella(c.riga, c.cella), n);
         celle.insert({c.riga, c.cella});
     }
@@ -91,12 +102,10 @@ TEST(GeometriaSchedina, LayoutLettoDalleCaselle) {
 TEST(GeometriaSchedina, FoglioDiProvaSegnaTutteLeCelle) {
     const DocumentoStampa d = FoglioProva(kLayout);
     ASSERT_EQ(d.Pagine().size(), 1u);
-    const auto letti = Letti(d);
-    ASSERT_EQ(letti.size(), 450u);
-    EXPECT_EQ(std::set(letti.begin(), letti.end()).size(), 450u);
-    EXPECT_EQ(letti.front(), std::make_pair(1, 1));
-    EXPECT_EQ(letti[89], std::make_pair(1, 90));
-    EXPECT_EQ(letti.back(), std::make_pair(5, 90));
+    std::vector<std::pair<int, int>> tutte;
+    for (int p = 1; p <= 5; ++p)
+        for (int n = 1; n <= 90; ++n) tutte.emplace_back(p, n);
+    EXPECT_EQ(Marche(d), Attese(tutte));
 }
 
 TEST(GeometriaSchedina, UnaSchedinaSegnaSoloINumeriDelleSueColonne) {
@@ -108,7 +117,7 @@ TEST(GeometriaSchedina, UnaSchedinaSegnaSoloINumeriDelleSueColonne) {
     ASSERT_EQ(d.Pagine().size(), 1u);
     const std::vector<std::pair<int, int>> attesi = {{1, 1},  {1, 7},  {1, 20}, {1, 33}, {1, 45}, {1, 90}, {2, 5},
                                                      {4, 12}, {4, 13}, {4, 14}, {4, 15}};
-    EXPECT_EQ(Letti(d), attesi);
+    EXPECT_EQ(Marche(d), Attese(attesi));
     // A slip with nothing to mark still goes through as one empty page.
     const DocumentoStampa vuota = DocumentoSchedina(kLayout, ColonneSchedina{}, 2);
     ASSERT_EQ(vuota.Pagine().size(), 1u);
@@ -159,13 +168,17 @@ TEST(StampaSchedine, DaUnoADodiciTreSchedine) {
         ASSERT_EQ(s.documenti.size(), 3u);
         EXPECT_EQ(d.domande.size(), 1u);  // "- Continua": only the first slip is asked for
         for (const auto& doc : s.documenti) EXPECT_EQ(doc.Pagine().size(), 1u);
-        // Slip 2 holds columns 6..10: panel p starts with number 5 + p.
-        EXPECT_EQ(Letti(s.documenti[1]).front(), std::make_pair(1, 6));
-        EXPECT_EQ(Letti(s.documenti[1]).back(), std::make_pair(5, 15));
+        // Slip s holds columns 5s - 4 .. 5s: column c is c .. c + 5, on panel c - 5(s - 1).
         // Slip 3 holds columns 11 and 12, and 13..15 only when the system has them.
-        const auto terza = Letti(s.documenti[2]);
-        EXPECT_EQ(terza.size(), colonne == 15 ? 30u : 12u);
-        EXPECT_EQ(terza.back(), colonne == 15 ? std::make_pair(5, 20) : std::make_pair(2, 17));
+        for (int schedina = 1; schedina <= 3; ++schedina) {
+            std::vector<std::pair<int, int>> segnati;
+            for (int p = 1; p <= 5; ++p) {
+                const int c = 5 * (schedina - 1) + p;
+                if (c > colonne) continue;
+                for (int n = c; n < c + 6; ++n) segnati.emplace_back(p, n);
+            }
+            EXPECT_EQ(Marche(s.documenti[static_cast<size_t>(schedina - 1)]), Attese(segnati)) << "schedina " << schedina;
+        }
     }
 }
 

@@ -270,8 +270,7 @@ TEST(CalcolaStatistica, ArchivioVuotoDanneggiatoOMancante) {
 TEST(ArchivioReale, ConteggiUgualiAUnConteggioDirettoDeiByte) {
     CartellaProva c;
     c.CopiaArchivioReale();
-    std::ifstream f(c.FileArchivio(), std::ios::binary);
-    const std::string byte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string byte = c.LeggiByte();
     const long n = static_cast<long>(byte.size() / 25);
     ASSERT_EQ(n, 4257);
     auto campo = [&](long r, int k) {

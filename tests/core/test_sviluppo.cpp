@@ -3,6 +3,7 @@
 #include <random>
 
 #include "sviluppo_semplice.h"
+#include "systems/garanzia.h"
 #include "systems/sviluppo.h"
 
 using namespace numerello;
@@ -161,15 +162,103 @@ TEST(SviluppoControOracolo, StesseColonneStessoEsito) {
             }
         }
     }
-    for (int g = kAmbo; g <= kCinquina; ++g)
-        for (long long n : {6, 9, 17, 40, 91, 95}) {
+}
+
+namespace {
+
+long long Combinazioni(int n, int k) {
+    long long b = 1;
+    for (int i = 1; i <= k; ++i) b = b * (n - k + i) / i;
+    return b;
+}
+
+// The guarantee pattern of code g, read off a column: the place after the heads follows the last
+// head, and the places after it are one block of consecutive positions.
+bool HaLaForma(const ColonnaPosizioni& c, int g) {
+    if (c[g] != c[g - 1] + 1) return false;
+    for (int q = g + 1; q < 6; ++q)
+        if (c[q + 1] != c[q] + 1) return false;
+    return true;
+}
+
+}  // namespace
+
+// Each guarantee development is held to its promise by the exact guarantee table: whenever the six
+// winners are among the n numbers, some column has g of them. Besides, it is the whole pattern,
+// once, in lexicographic order: columns of the pattern's shape, strictly ascending, as many as the
+// pattern has (C(n - 6 + g, g)).
+TEST(SviluppoGaranzia, OgniGaranziaMantieneLaPromessa) {
+    std::mt19937 caso(19);
+    for (int g = kAmbo; g <= kCinquina; ++g) {
+        for (int n = 6; n <= 30; ++n) {
+            // The table's work grows with the columns times the ways the winners can fall.
+            if (Combinazioni(n - 6 + g, g) * Combinazioni(n, 6) > 20'000'000) continue;
             auto r = Richiesta(n, g);
-            if (n == 40) condizioniCasuali(r);
-            const auto veloce = Sviluppa(r);
-            const auto semplice = SviluppoSemplice(r);
-            ASSERT_EQ(veloce.esito, semplice.esito) << n << " g " << g;
-            ASSERT_EQ(veloce.colonne, semplice.colonne) << n << " g " << g;
+            std::shuffle(r.numeri.begin() + 1, r.numeri.end(), caso);  // any numbers, in any order
+            const auto ris = Sviluppa(r);
+            ASSERT_EQ(ris.esito, EsitoSviluppo::Completato) << n << " g " << g;
+            ASSERT_EQ(static_cast<long long>(ris.colonne.size()), Combinazioni(n - 6 + g, g)) << n << " g " << g;
+            ColonneSistema colonne;
+            for (size_t i = 0; i < ris.colonne.size(); ++i) {
+                const ColonnaPosizioni& c = ris.colonne[i];
+                ASSERT_GE(c[1], 1);
+                for (int q = 1; q < 6; ++q) ASSERT_LT(c[q], c[q + 1]);
+                ASSERT_LE(c[6], n);
+                ASSERT_TRUE(HaLaForma(c, g)) << n << " g " << g << " colonna " << i;
+                if (i > 0) {
+                    ASSERT_LT(ris.colonne[i - 1], c) << n << " g " << g << " colonna " << i;
+                }
+                const NumeriColonna x = NumeriDellaColonna(r.numeri, c);
+                colonne.push_back({x[1], x[2], x[3], x[4], x[5], x[6]});
+            }
+            const auto tabella = CalcolaGaranzia(colonne);
+            ASSERT_TRUE(tabella.has_value());
+            EXPECT_EQ(tabella->V(), n) << "every number is played";
+            EXPECT_TRUE(Garantisce(*tabella, g, 6)) << n << " numeri, garanzia " << g << ": nel caso peggiore "
+                                                    << tabella->righe[6].peggiore;
         }
+    }
+}
+
+// What surrounds the pattern: the conditions only drop columns, a full store keeps the first
+// ones, and a count above 90 keeps the columns before the first that needs a 91st position, which
+// for every g are the first heads 1..g with the block sliding up to 90.
+TEST(SviluppoGaranzia, CondizioniMagazzinoEOltreNovanta) {
+    VociCondizioni v;
+    v.pari[2] = v.pari[3] = v.pari[4] = true;
+    v.sommeDa[0] = "20";
+    v.sommeA[0] = "70";
+    for (int g = kAmbo; g <= kCinquina; ++g) {
+        auto r = Richiesta(17, g);
+        const auto tutte = Sviluppa(r).colonne;
+        r.condizioni = LeggiCondizioni(v);
+        std::vector<ColonnaPosizioni> filtrate;
+        for (const auto& c : tutte)
+            if (VerificaCondizioni(*r.condizioni, r.gruppi, NumeriDellaColonna(r.numeri, c))) filtrate.push_back(c);
+        ASSERT_FALSE(filtrate.empty());
+        ASSERT_LT(filtrate.size(), tutte.size());
+        const auto condizionate = Sviluppa(r);
+        EXPECT_EQ(condizionate.esito, EsitoSviluppo::Completato);
+        EXPECT_EQ(condizionate.colonne, filtrate) << "g " << g;
+
+        r.limiteColonne = static_cast<long>(filtrate.size()) - 1;
+        const auto piena = Sviluppa(r);
+        EXPECT_EQ(piena.esito, EsitoSviluppo::Eccessive);
+        EXPECT_EQ(piena.colonne, std::vector<ColonnaPosizioni>(filtrate.begin(), filtrate.end() - 1)) << "g " << g;
+
+        for (long long n : {91, 95, 1000}) {
+            std::vector<ColonnaPosizioni> attese;
+            for (int inizio = g + 1; inizio + (6 - g) - 1 <= 90; ++inizio) {
+                ColonnaPosizioni c{};
+                for (int q = 1; q <= g; ++q) c[q] = q;
+                for (int q = g + 1; q <= 6; ++q) c[q] = inizio + (q - g - 1);
+                attese.push_back(c);
+            }
+            const auto oltre = Sviluppa(Richiesta(n, g));
+            EXPECT_EQ(oltre.esito, EsitoSviluppo::Eccessive);
+            EXPECT_EQ(oltre.colonne, attese) << n << " g " << g;
+        }
+    }
 }
 
 // Counts above 90: the first candidate that reaches a position above 90 ends the development,

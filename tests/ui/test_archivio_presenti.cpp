@@ -232,7 +232,7 @@ private slots:
         a.dialoghi.risposteSiNo = {true};
         Risposte(a.dialoghi, {"1", "2", nullptr});
         Figlio<QPushButton>(w, QStringLiteral("CommandButton24"))->click();
-        QCOMPARE(LeggiFileProva(libreria / "10N00203.SIS"), vecchia);
+        QCOMPARE(LeggiFile(libreria / "10N00203.SIS"), vecchia);
         QCOMPARE(std::distance(std::filesystem::directory_iterator(libreria), {}), 2L);
 
         nav.salvaNome = "06N00106.SIS";

@@ -61,6 +61,8 @@ public:
     }
     QByteArray tabella;
     QList<QByteArray> richieste;
+    // Called with the path of each request once it is answered (as far as it ever is).
+    std::function<void(const QByteArray&)> risposto;
 
 private:
     static QByteArray Risposta(const QByteArray& stato, const QByteArray& tipo, const QByteArray& corpo,
@@ -81,6 +83,7 @@ private:
             s->write(Risposta("200 OK", "text/html", "<!DOCTYPE html>\n<html><body><p>Risultati</p></body></html>\n"));
         } else if (percorso == "/fermo") {
             s->write("HTTP/1.1 200 OK\r\nContent-Type: text/csv\r\nContent-Length: 5000\r\n\r\ndata,n1");
+            if (risposto) risposto(percorso);
             return;  // nothing more, ever
         } else if (percorso == "/tronco") {
             s->write(Risposta("200 OK", "text/csv", tabella.left(40), tabella.size()));
@@ -313,21 +316,20 @@ private slots:
         Pagine p(amb);
         Server server;
         QVERIFY(SalvaIndirizzoAggiornamento(amb.Cartella(), S(server.Indirizzo(QStringLiteral("/fermo")))));
-        QTimer premi;
+        // ANNULLA is pressed at a fixed point, once the server has sent the start of its answer and
+        // gone silent: the silence limit (20 s) would end the wait otherwise, with another message.
         int premuto = 0;
-        QObject::connect(&premi, &QTimer::timeout, [&] {
+        server.risposto = [&](const QByteArray&) {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QProgressDialog*>(w); d && d->isVisible() && !server.richieste.isEmpty()) {
-                    for (auto* b : d->findChildren<QPushButton*>())
+                if (w->objectName() == QStringLiteral("ProgressoScaricamento"))
+                    for (auto* b : w->findChildren<QPushButton*>())
                         if (b->text() == QStringLiteral("ANNULLA")) {
                             ++premuto;
-                            b->click();
+                            QMetaObject::invokeMethod(b, "click", Qt::QueuedConnection);
                         }
-                }
-        });
-        premi.start(20);
+        };
         p.pannello->PulsanteAggiorna()->click();
-        QVERIFY(premuto >= 1);
+        QCOMPARE(premuto, 1);
         QVERIFY(UltimoMessaggio(amb).find("ANNULLATO") != std::string::npos);
         QCOMPARE(amb.LeggiByteArchivio(), prima);
     }

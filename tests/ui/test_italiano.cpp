@@ -1,6 +1,10 @@
 // The program speaks Italian on a machine set to another language: Qt's own dialogs and the
-// grouping of numbers.
+// grouping of numbers. The test runs as on a machine with no language set at all (LANG=C, LC_ALL=C,
+// set before the application starts), and takes the program's own start: nothing here chooses
+// the locale for the windows.
+#include <QDoubleSpinBox>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +15,7 @@
 
 #include "app/ui/italiano.h"
 #include "app/ui/pagina_combinazioni.h"
+#include "systems/garanzia.h"
 #include "common/ui/griglia.h"
 #include "supporto/ambiente_prova.h"
 
@@ -20,9 +25,14 @@ class TestItaliano : public QObject {
     Q_OBJECT
 
 private slots:
+    // The machine's language is C: no grouping, a decimal point.
+    void laMacchinaParlaC() {
+        QCOMPARE(QLocale::system().name(), QStringLiteral("C"));
+        QCOMPARE(QLocale().name(), QStringLiteral("C"));
+    }
+
     // Under the C locale (no grouping) the table still groups by thousands with a dot.
     void combinazioniSottoLaLinguaC() {
-        QLocale::setDefault(QLocale::c());
         prova::AmbienteProva a;
         PaginaCombinazioni pagina(a.ambiente);
         QCOMPARE(pagina.Grid1()->Testo(90, 4), QStringLiteral("622.614.630"));
@@ -30,12 +40,17 @@ private slots:
         QCOMPARE(pagina.Grid1()->Testo(14, 5), QStringLiteral("501"));
     }
 
-    // After the start's setting, Qt's own buttons and the default locale are Italian.
+    // After the start's setting, Qt's own buttons and the default locale are Italian, and so are
+    // the numbers Qt's own boxes and the program's figures show.
     void dialoghiDiQtInItaliano() {
-        QLocale::setDefault(QLocale::c());
         QVERIFY2(ImpostaItaliano(*QCoreApplication::instance()), "mancano le traduzioni italiane di Qt (qt6-translations-l10n)");
         QCOMPARE(QLocale().language(), QLocale::Italian);
         QCOMPARE(QLocale().toString(622614630LL), QStringLiteral("622.614.630"));
+        QDoubleSpinBox decimali;
+        decimali.setDecimals(1);
+        decimali.setValue(10.5);
+        QCOMPARE(decimali.text(), QStringLiteral("10,5"));
+        QCOMPARE(TestoQuota(21, 1000), std::string("2,1%"));
         QMessageBox domanda(QMessageBox::Question, QStringLiteral("DOMANDA"), QStringLiteral("SALVO ?"),
                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(domanda.button(QMessageBox::Yes)->text().remove(QLatin1Char('&')), QStringLiteral("Sì"));
@@ -55,5 +70,13 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestItaliano)
+int main(int argc, char** argv) {
+    // A machine with no language set: before the application reads its environment.
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+    qunsetenv("LANGUAGE");
+    QApplication app(argc, argv);
+    TestItaliano prova;
+    return QTest::qExec(&prova, argc, argv);
+}
 #include "test_italiano.moc"

@@ -74,8 +74,7 @@ void TestSchedine::salvaECaricaLeCaselle() {
     QVERIFY(a.dialoghi.domande.back().testo.find("LE CASELLE RESTANO COME ERANO") != std::string::npos);
     Schedine riaperta(a.contesto, a.navigatore, std::nullopt);
     QCOMPARE(Caselle(riaperta)[1], QStringLiteral("300"));
-    std::ifstream f(PercorsoValoriTab(a.Cartella()), std::ios::binary);
-    QCOMPARE(std::string(std::istreambuf_iterator<char>(f), {}), std::string("\"1\"\r\n\"2\"\r\n"));
+    QCOMPARE(prova::LeggiFile(PercorsoValoriTab(a.Cartella())), std::string("\"1\"\r\n\"2\"\r\n"));
 
     // A text the file cannot hold is refused with a message.
     Figlio<QLineEdit>(s, "Text6")->setText(QStringLiteral("12\"0"));

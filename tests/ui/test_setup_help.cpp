@@ -20,10 +20,8 @@ using namespace numerello;
 using Eventi = std::vector<std::string>;
 
 namespace {
-void ScriviFile(const std::filesystem::path& file, const std::string& byte) {
-    std::ofstream f(file, std::ios::binary | std::ios::trunc);
-    f << byte;
-}
+using prova::LeggiFile;
+using prova::ScriviFile;
 
 // The pointer moving over a widget, with no button held.
 void Muovi(QWidget* w) {
@@ -194,13 +192,10 @@ private slots:
         ScriviFile(programma / "Note.txt", "I miei appunti.\n");
         ScriviFile(programma / "Manuale.txt", "vecchio manuale\n");
         QCOMPARE(std::system(comando.c_str()), 0);
-        std::ifstream n(programma / "Note.txt", std::ios::binary);
-        QCOMPARE(std::string(std::istreambuf_iterator<char>(n), {}), std::string("I miei appunti.\n"));
+        QCOMPARE(LeggiFile(programma / "Note.txt"), std::string("I miei appunti.\n"));
         // The manual is the program's: refreshed, and it tells where the notes go.
-        std::ifstream m(programma / "Manuale.txt", std::ios::binary);
-        const std::string testo((std::istreambuf_iterator<char>(m)), {});
-        std::ifstream spedito(radice / "assets/Manuale.txt", std::ios::binary);
-        QCOMPARE(testo, std::string(std::istreambuf_iterator<char>(spedito), {}));
+        const std::string testo = LeggiFile(programma / "Manuale.txt");
+        QCOMPARE(testo, LeggiFile(radice / "assets/Manuale.txt"));
         QVERIFY(testo.find("nel file Note.txt della cartella del programma") != std::string::npos);
     }
 

@@ -20,7 +20,24 @@ using namespace numerello;
 namespace {
 
 using Banco = prova::BancoSistemi;
-using prova::Leggi;
+
+// Calls fai with the widget of that name each time it is shown.
+class AllaComparsa : public QObject {
+public:
+    AllaComparsa(QString nome, std::function<void(QWidget*)> fai) : nome_(std::move(nome)), fai_(std::move(fai)) {
+        qApp->installEventFilter(this);
+    }
+    ~AllaComparsa() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType() && o->objectName() == nome_) fai_(static_cast<QWidget*>(o));
+        return false;
+    }
+
+private:
+    QString nome_;
+    std::function<void(QWidget*)> fai_;
+};
+using prova::LeggiFile;
 
 // Scripted answers that first let the test look at the window, as the player sees it while a box asks.
 struct DialoghiCheGuardano : DialoghiScriptati {
@@ -458,23 +475,23 @@ void TestSistemi::SalvaInLibreria() {
     b.finestra->Salva();
     QCOMPARE(b.amb.dialoghi.domande.back().testo, std::string("PUOI SALVARLO COME MATRICE PREDEFINITA !!"));
     QCOMPARE(b.amb.dialoghi.domande.back().titolo, std::string("ATTENZIONE!!"));
-    const std::string matrice = Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS");
+    const std::string matrice = LeggiFile(b.amb.Cartella() / "sistena" / "10N03506.SIS");
     QVERIFY(matrice.rfind(" 10 \r\n 35 \r\n 6 \r\n 1 \r\n 2 \r\n 3 \r\n", 0) == 0);
     QVERIFY(matrice.find("\" SISTEMA DI 10 NUMERI IN  35 \"\r\n") != std::string::npos);
     QVERIFY(matrice.find("\"GARANZIA DEL TERNO\"\r\n") != std::string::npos);
-    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
+    QCOMPARE(LeggiFile(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
     QCOMPARE(b.Label1()->text(), QStringLiteral("SALVATO NELLA LIBRERIA DEI SISTEMI"));
     // The same sizes again: replaced only when the user agrees; No leaves the matrix as it was.
     std::ofstream(b.amb.Cartella() / "sistena" / "10N03506.SIS", std::ios::binary | std::ios::app) << "\"MIA NOTA\"\r\n";
-    const std::string conNota = Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS");
+    const std::string conNota = LeggiFile(b.amb.Cartella() / "sistena" / "10N03506.SIS");
     b.amb.dialoghi.risposteSiNo = {true, false};
     b.finestra->Salva();
     QVERIFY(b.amb.dialoghi.domande.back().testo.find("LO SOSTITUISCO") != std::string::npos);
-    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS"), conNota);
+    QCOMPARE(LeggiFile(b.amb.Cartella() / "sistena" / "10N03506.SIS"), conNota);
     b.amb.dialoghi.risposteSiNo = {true, true};
     b.finestra->Salva();
-    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "10N03506.SIS"), matrice);
-    QCOMPARE(Leggi(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
+    QCOMPARE(LeggiFile(b.amb.Cartella() / "sistena" / "10N03506.SIS"), matrice);
+    QCOMPARE(LeggiFile(b.amb.Cartella() / "sistena" / "SISTEMI.TXT"), std::string("\"\"\r\n\"10N03506.SIS\"\r\n\"STOP\"\r\n"));
     // A run that does not start at 1 cannot be a matrix: the file save, without asking.
     b.Numeri({3, 4, 5, 6, 7, 8});
     b.finestra->Sviluppo();
@@ -490,7 +507,7 @@ void TestSistemi::SalvaECarica() {
     b.amb.dialoghi.risposteFile = {file};
     b.finestra->Salva();
     QCOMPARE(b.amb.dialoghi.Conta("sino"), size_t{0});
-    QVERIFY(Leggi(file).rfind("6\r\n1\r\n6\r\n5\r\n17\r\n23\r\n30\r\n41\r\n60\r\n\" SISTEMA DI 6 NUMERI IN  1 SESTINE\"", 0) == 0);
+    QVERIFY(LeggiFile(file).rfind("6\r\n1\r\n6\r\n5\r\n17\r\n23\r\n30\r\n41\r\n60\r\n\" SISTEMA DI 6 NUMERI IN  1 SESTINE\"", 0) == 0);
 
     // A bigger system saved, the window reset by another development, then loaded back.
     b.NumeriDaUno(9);
@@ -517,7 +534,7 @@ void TestSistemi::SalvaECarica() {
     b.amb.dialoghi.risposteFile = {copia};
     b.amb.dialoghi.risposteSiNo = {false};
     b.finestra->Salva();
-    const std::string a = Leggi(ambo), c = Leggi(copia);
+    const std::string a = LeggiFile(ambo), c = LeggiFile(copia);
     QCOMPARE(c.substr(0, c.find('"')), a.substr(0, a.find('"')));
 
     // A damaged file loads nothing and says where.
@@ -540,19 +557,22 @@ void TestSistemi::AnnullaUnoSviluppoLungo() {
     b.Box(QStringLiteral("TextBox2_1"))->setText(QStringLiteral("89"));
     b.Box(QStringLiteral("TextBox2_2"))->setText(QStringLiteral("88"));
     b.finestra->show();
+    // ANNULLA is pressed at a fixed point of the work, the moment its progress dialog shows, never
+    // after a time: a walk over every six of 90 numbers (622 million candidates) outlasts the
+    // dialog's half-second wait on any machine.
     bool visto = false;
-    QTimer utente;
-    connect(&utente, &QTimer::timeout, [&] {
-        auto* d = b.finestra->findChild<QProgressDialog*>(QStringLiteral("Avanzamento"));
-        if (!d || !d->isVisible() || visto) return;
+    AllaComparsa annulla(QStringLiteral("Avanzamento"), [&](QWidget* w) {
+        auto* d = qobject_cast<QProgressDialog*>(w);
+        if (!d || visto) return;
         visto = true;
         QVERIFY(d->labelText().contains(QStringLiteral("COLONNE CREATE FINORA")));
-        d->findChild<QPushButton*>(QStringLiteral("Annulla"))->click();
+        QMetaObject::invokeMethod(d->findChild<QPushButton*>(QStringLiteral("Annulla")), "click", Qt::QueuedConnection);
     });
-    utente.start(20);
     b.finestra->Sviluppo();
     QVERIFY(visto);
     QVERIFY(b.amb.dialoghi.domande.back().testo.rfind("SVILUPPO INTERROTTO", 0) == 0);
+    // Stopped short of the store's 30000 columns, which would have ended it otherwise.
+    QVERIFY(b.amb.stato.SistemaCorrente.colonne < kRigheColonneSviluppate);
     // What the grid shows is the current system: the columns found before the cancel, not the 210
     // of the development before.
     long righe = 0;

@@ -14,7 +14,7 @@ using namespace numerello;
 namespace {
 
 using Banco = prova::BancoSistemi;
-using prova::Leggi;
+using prova::LeggiFile;
 
 }  // namespace
 
@@ -117,7 +117,7 @@ void TestSistemiGriglia::ColonneCaricateComeSono() {
         const auto copia = b.amb.Cartella() / "COPIA.SSI";
         b.amb.dialoghi.risposteFile = {copia};
         b.finestra->Salva();
-        QCOMPARE(Leggi(copia), Leggi(origine));
+        QCOMPARE(LeggiFile(copia), LeggiFile(origine));
     }
 }
 

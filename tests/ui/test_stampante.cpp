@@ -2,6 +2,7 @@
 // printout is drawn into a real PDF and its text read back: what the player reads on paper.
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -88,6 +89,42 @@ QStringList ParoleAttese(const DocumentoStampa& d) {
 }
 
 constexpr double kPuntiPerMm = 72.0 / 25.4;
+
+// The bounding boxes, in pixels, of the groups of dark pixels of page 1 of a PDF drawn at dpi.
+std::vector<QRect> MacchiePdf(const QString& file, int dpi, const QString& cartella) {
+    const QString radice = cartella + QStringLiteral("/macchie");
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                         QStringLiteral("-png"), QStringLiteral("-singlefile"), file, radice});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    const QImage immagine = QImage(radice + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+    const int w = immagine.width(), h = immagine.height();
+    std::vector<char> visto(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    auto scuro = [&](int x, int y) { return qGray(immagine.pixel(x, y)) < 128; };
+    std::vector<QRect> macchie;
+    std::vector<QPoint> pila;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (visto[static_cast<size_t>(y) * w + x] || !scuro(x, y)) continue;
+            QRect r(x, y, 1, 1);
+            pila = {QPoint(x, y)};
+            visto[static_cast<size_t>(y) * w + x] = 1;
+            while (!pila.empty()) {
+                const QPoint q = pila.back();
+                pila.pop_back();
+                r = r.united(QRect(q, QSize(1, 1)));
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int a = q.x() + dx, b = q.y() + dy;
+                        if (a < 0 || b < 0 || a >= w || b >= h || visto[static_cast<size_t>(b) * w + a] || !scuro(a, b)) continue;
+                        visto[static_cast<size_t>(b) * w + a] = 1;
+                        pila.emplace_back(a, b);
+                    }
+            }
+            macchie.push_back(r);
+        }
+    return macchie;
+}
 
 }  // namespace
 
@@ -258,6 +295,60 @@ private slots:
         // 0.04 mm is about 0.11 points.
         QVERIFY2(std::abs(a.x() - b.x()) < 0.12 && std::abs(a.y() - b.y()) < 0.12,
                  qPrintable(QStringLiteral("PDF (%1, %2), preview (%3, %4)").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y())));
+    }
+
+    // A slip drawn with the shipped layout lands on paper where the layout's numbers say: each mark
+    // at its cell, counted from the page's printable corner 15 mm in, a twip being 1/1440 inch.
+    void marcheDellaSchedinaSullaCarta() {
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty(), "pdftoppm (poppler-utils) is needed");
+        // The shipped file: seven quoted numbers, in the order of the slip window's boxes.
+        QFile tab(QStringLiteral(NUMERELLO_SOURCE_DIR "/assets/sistena/valori.tab"));
+        QVERIFY(tab.open(QIODevice::ReadOnly));
+        TestiValori testi;
+        std::array<int, 7> v{};
+        for (size_t i = 0; i < 7; ++i) {
+            const QString riga = QString::fromLatin1(tab.readLine()).trimmed();
+            QVERIFY(riga.startsWith(QLatin1Char('"')) && riga.endsWith(QLatin1Char('"')));
+            testi[i] = riga.mid(1, riga.size() - 2).toStdString();
+            v[i] = riga.mid(1, riga.size() - 2).toInt();
+        }
+        const int y0 = v[0], x0 = v[1], dx = v[3], w = v[4], dy = v[5], h = v[6];
+        QVERIFY(dx > w && dy > h && w > 0 && h > 0);
+
+        ColonneSchedina colonne;
+        colonne[0] = {1, 7, 8, 45, 84, 90};
+        colonne[2] = {2, 21, 22, 35, 36, 50};
+        colonne[4] = {6, 13, 29, 57, 71, 77};
+        const DocumentoStampa schedina = DocumentoSchedina(LeggiLayout(testi), colonne, 1);
+        const QString file = File(QStringLiteral("schedina_sulla_carta.pdf"));
+        QVERIFY(SalvaDocumentoPdf(schedina, file));
+
+        // The expected boxes: rows of 14 cells, the first eight cells standing for no number, seven
+        // rows a panel; the pen (10 twips) reaches 5 twips past each side.
+        constexpr int kDpi = 288;
+        const double pixelPerTwip = kDpi / 1440.0, margine = kMarginePaginaMm / 25.4 * kDpi;
+        std::vector<QRectF> attese;
+        for (int p = 0; p < 5; ++p)
+            for (int n : colonne[static_cast<size_t>(p)]) {
+                const int riga = (n + 7) / 14, cella = (n + 7) % 14;
+                const double x = x0 + cella * dx, y = y0 + (p * 7 + riga) * dy;
+                attese.emplace_back(QPointF(margine + (x - 5) * pixelPerTwip, margine + (y - 5) * pixelPerTwip),
+                                    QPointF(margine + (x + w + 5) * pixelPerTwip, margine + (y + h + 5) * pixelPerTwip));
+            }
+        std::vector<QRect> macchie = MacchiePdf(file, kDpi, cartella_.path());
+        QCOMPARE(macchie.size(), attese.size());
+        // The PDF starts the printable area on a whole point (15 mm is 42.5 pt, drawn from 43 pt):
+        // half a point is 2 pixels, a cell 50.
+        constexpr double kScarto = 3;
+        for (const QRectF& a : attese) {
+            const auto vicina = std::find_if(macchie.begin(), macchie.end(), [&](const QRect& m) {
+                return std::abs(m.left() - a.left()) <= kScarto && std::abs(m.top() - a.top()) <= kScarto &&
+                       std::abs(m.right() + 1 - a.right()) <= kScarto && std::abs(m.bottom() + 1 - a.bottom()) <= kScarto;
+            });
+            QVERIFY2(vicina != macchie.end(), qPrintable(QStringLiteral("no mark at (%1, %2)-(%3, %4) px")
+                                                             .arg(a.left()).arg(a.top()).arg(a.right()).arg(a.bottom())));
+            macchie.erase(vicina);
+        }
     }
 
     // A run of slips with no printer: one question, one PDF, one page a slip.

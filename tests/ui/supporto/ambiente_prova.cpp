@@ -26,9 +26,6 @@ void AmbienteProva::CopiaArchivioReale() const {
                                std::filesystem::copy_options::overwrite_existing);
 }
 
-std::string AmbienteProva::LeggiByteArchivio() const {
-    std::ifstream f(ArchivioEstrazioni::Percorso(Cartella()), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
+std::string AmbienteProva::LeggiByteArchivio() const { return LeggiFile(ArchivioEstrazioni::Percorso(Cartella())); }
 
 }  // namespace numerello::prova

@@ -19,11 +19,6 @@
 
 namespace numerello::prova {
 
-inline std::string Leggi(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
 struct BancoSistemi {
     prova::AmbienteProva amb;
     std::unique_ptr<Sistemi> finestra;
