@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "archive/indirizzo_aggiornamento.h"
+#include "odds/prezzo_colonna.h"
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/twips_qt.h"
 
@@ -55,7 +56,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     setWindowTitle(QString());
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
-    setFixedSize(DimensioneTwips(4365, 2895));
+    setFixedSize(DimensioneTwips(4365, 3555));
     CentraSulloSchermo(this);
 
     parlato_->setObjectName(QStringLiteral("CheckBox3"));
@@ -91,7 +92,22 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     indirizzo_->setMaxLength(2000);
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
 
-    auto* esci = PulsanteEsci(this, 1560, 2370, 1035, 420);
+    // The price of one column, which every cost per draw is worked out from.
+    auto* etichettaPrezzo = new QLabel(QStringLiteral("PREZZO DI UNA COLONNA (\u20AC):"), this);
+    etichettaPrezzo->setObjectName(QStringLiteral("Label_Prezzo"));
+    etichettaPrezzo->setFont(CarattereSans(8.25, true));
+    etichettaPrezzo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    etichettaPrezzo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PosizionaTwips(etichettaPrezzo, 180, 2220, 2400, 300);
+    prezzo_ = new QLineEdit(Q(TestoPrezzoColonna(PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma))), this);
+    prezzo_->setObjectName(QStringLiteral("PrezzoColonna"));
+    prezzo_->setFont(CarattereSans(8.25));
+    prezzo_->setMaxLength(12);
+    prezzo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    prezzo_->setToolTip(QStringLiteral("In euro, con la virgola: 1,00 se una colonna costa un euro"));
+    PosizionaTwips(prezzo_, 2650, 2190, 1535, 330);
+
+    auto* esci = PulsanteEsci(this, 1560, 3030, 1035, 420);
     connect(esci, &QPushButton::clicked, this, &Setup::Esci);
 
     StatoProgramma& s = contesto_.stato;
@@ -119,7 +135,19 @@ void Setup::Esci() {
         indirizzo_->setFocus();
         return;
     }
+    const std::optional<long long> prezzo = LeggiPrezzoColonna(S(prezzo_->text()));
+    if (!prezzo) {
+        contesto_.dialoghi.Messaggio("IL PREZZO DI UNA COLONNA VA SCRITTO IN EURO, CON LA VIRGOLA (COME 1,00),\n"
+                                     "DA 0,01 A 1000,00.\nIl prezzo non e' stato salvato.",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        prezzo_->setFocus();
+        return;
+    }
     const std::filesystem::path& cartella = contesto_.stato.cartellaProgramma;
+    if (*prezzo != PrezzoColonnaSalvato(cartella) && !SalvaPrezzoColonna(cartella, *prezzo))
+        contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE IL PREZZO DI UNA COLONNA !!!\nLa cartella del programma non "
+                                     "e' scrivibile.",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     if (indirizzo != LeggiIndirizzoAggiornamento(cartella) && !SalvaIndirizzoAggiornamento(cartella, indirizzo))
         contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE L'INDIRIZZO PER AGGIORNA !!!\nLa cartella del programma non "
                                      "e' scrivibile.",

@@ -1,8 +1,8 @@
 #pragma once
-// The settings window: the three sound switches and the web address of AGGIORNA (kept in the
-// program folder's impostazioni.txt, saved on ESCI). Not kept between openings: "ESCI" closes it for
-// good, and the next opening builds it again, which ticks the boxes from the switches (and so
-// starts the music again from the beginning when it is on).
+// The settings window: the three sound switches, the web address of AGGIORNA and the price of one
+// column (both kept in the program folder's impostazioni.txt, saved on ESCI). Not kept between
+// openings: "ESCI" closes it for good, and the next opening builds it again, which ticks the boxes
+// from the switches (and so starts the music again from the beginning when it is on).
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -22,6 +22,7 @@ public:
     QCheckBox* Musica() const { return musica_; }
     QCheckBox* Effetti() const { return effetti_; }
     QLineEdit* Indirizzo() const { return indirizzo_; }
+    QLineEdit* Prezzo() const { return prezzo_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -35,6 +36,7 @@ private:
     QCheckBox* musica_;
     QCheckBox* effetti_;
     QLineEdit* indirizzo_;
+    QLineEdit* prezzo_;
     QPixmap sfondo_;
 };
 
