@@ -93,7 +93,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
 
     // The price of one column, which every cost per draw is worked out from.
-    auto* etichettaPrezzo = new QLabel(QStringLiteral("PREZZO DI UNA COLONNA (\u20AC):"), this);
+    auto* etichettaPrezzo = new QLabel(QStringLiteral("PREZZO DI UNA COLONNA"), this);
     etichettaPrezzo->setObjectName(QStringLiteral("Label_Prezzo"));
     etichettaPrezzo->setFont(CarattereSans(8.25, true));
     etichettaPrezzo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
@@ -105,6 +105,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     prezzo_->setMaxLength(12);
     prezzo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     prezzo_->setToolTip(QStringLiteral("In euro, con la virgola: 1,00 se una colonna costa un euro"));
+    etichettaPrezzo->setToolTip(prezzo_->toolTip());
     PosizionaTwips(prezzo_, 2650, 2190, 1535, 330);
 
     auto* esci = PulsanteEsci(this, 1560, 3030, 1035, 420);

@@ -52,7 +52,7 @@ void Sistemi::CreaCorniceQuote(QWidget* cornice) {
     costo_->setFont(CarattereSans(8, true));
     costo_->setWordWrap(true);
     costo_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PosizionaTwips(costo_, 120, 255, 3705, 420);
+    PosizionaTwips(costo_, 120, 240, 3705, 420);
 
     quote_ = new QTableWidget(kCategorie, 4, cornice);
     quote_->setObjectName(QStringLiteral("TabellaQuote"));
@@ -75,22 +75,20 @@ void Sistemi::CreaCorniceQuote(QWidget* cornice) {
     quote_->horizontalHeader()->setFixedHeight(18);
     quote_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     quote_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int larghezze[4] = {34, 82, 82, 48};
+    const int larghezze[4] = {32, 72, 66, 77};
     for (int c = 0; c < 4; ++c) quote_->setColumnWidth(c, larghezze[c]);
     quote_->horizontalHeader()->setStretchLastSection(true);
     for (int r = 0; r < kCategorie; ++r)
         quote_->setItem(r, 0, Cella(QString::fromLatin1(NomeCategoria(kCategorie - 1 - r)), Qt::AlignCenter));
-    PosizionaTwips(quote_, 120, 705, 3705, 1485);
+    PosizionaTwips(quote_, 120, 690, 3705, 1815);
 
-    auto* nota = new QLabel(QStringLiteral("Per estrazione: la colonna migliore fa esattamente quei punti. "
-                                           "I premi cambiano a ogni concorso."),
-                            cornice);
+    auto* nota = new QLabel(QStringLiteral("A ogni estrazione: la colonna migliore fa esattamente quei punti."), cornice);
     nota->setObjectName(QStringLiteral("LabelNotaQuote"));
     nota->setFont(CarattereSans(7));
     nota->setWordWrap(true);
-    PosizionaTwips(nota, 120, 2235, 2280, 690);
-    auto* calcola = NuovoPulsante(QStringLiteral("CALCOLA"), QStringLiteral("CommandButtonQuote"), cornice, 8.25, 2475, 2385,
-                                  1350, 450, InvioPulsante::Ignora);
+    PosizionaTwips(nota, 120, 2535, 2280, 450);
+    auto* calcola = NuovoPulsante(QStringLiteral("CALCOLA"), QStringLiteral("CommandButtonQuote"), cornice, 8.25, 2475, 2565,
+                                  1350, 390, InvioPulsante::Ignora);
     calcola->setToolTip(QStringLiteral("Calcola esattamente le probabilità della colonna migliore"));
     connect(calcola, &QPushButton::clicked, this, [this] {
         ctx_.suoni.Click();
