@@ -114,4 +114,27 @@ std::string TestoRitardoUnoSu(const Frazione& vincita, long estrazioni) {
     return "1 su " + s;
 }
 
+std::vector<std::string> RigheQuoteRicerca(const RisultatoRicerca& r, const PosizioniSorte& posizioni) {
+    if (r.numeriScelti.empty() || r.sorte < 1) return {};
+    const QuoteRicerca q = CalcolaQuoteRicerca(Gioco{}, r.numeriScelti, r.sorte, posizioni);
+    const double attesa = q.gruppiAttesi.Valore() * static_cast<double>(r.esaminate);
+    char testo[64];
+    std::snprintf(testo, sizeof testo, "%.1f", attesa);
+    std::string valore = testo;
+    std::replace(valore.begin(), valore.end(), '.', ',');
+    std::vector<std::string> righe;
+    righe.push_back("Per caso: frequenza attesa " + valore + " in " + Raggruppato(r.esaminate) +
+                    (r.esaminate == 1 ? " estrazione" : " estrazioni"));
+    if (q.vincita.Zero())
+        righe.push_back("Questa sorte non puo' uscire");
+    else if (r.vincite == 0)
+        righe.push_back("Mai uscita in " + Raggruppato(r.senzaVinciteIniziali) + ": per caso " +
+                        TestoRitardoUnoSu(q.vincita, r.senzaVinciteIniziali));
+    else if (r.senzaVinciteIniziali == 0)
+        righe.push_back("Nessun ritardo");
+    else
+        righe.push_back("Un ritardo cosi' lungo, per caso: " + TestoRitardoUnoSu(q.vincita, r.senzaVinciteIniziali));
+    return righe;
+}
+
 }  // namespace numerello

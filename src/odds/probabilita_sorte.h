@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/risultato_ricerca.h"
 #include "odds/frazione.h"
 #include "odds/probabilita.h"
 
@@ -33,5 +34,10 @@ QuoteRicerca CalcolaQuoteRicerca(const Gioco& gioco, const std::vector<int>& num
 // "1 su 3,52", "1 su 1.234", "1 su piu' di un milione di miliardi"; "certo" for no draws, "-"
 // when a win cannot happen.
 std::string TestoRitardoUnoSu(const Frazione& vincita, long estrazioni);
+
+// The two lines beside FREQUENZA and RITARDO after a search: the frequency chance alone gives on
+// average over the draws examined, and how rare by chance the run of draws without a win is.
+// Nothing when no number was chosen.
+std::vector<std::string> RigheQuoteRicerca(const RisultatoRicerca& ricerca, const PosizioniSorte& posizioni);
 
 }  // namespace numerello

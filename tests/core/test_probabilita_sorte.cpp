@@ -197,3 +197,33 @@ TEST(PrezzoColonna, LettoScrittoEConservato) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lines beside FREQUENZA and RITARDO: one number of the six over 100 draws, first out after
+// 10 without it (6/90 a draw: 6,7 expected, (15/14)^10 = 1,99); never out; out at once; a sorte
+// larger than the numbers chosen.
+TEST(ProbabilitaSorte, RigheAccantoAFrequenzaERitardo) {
+    const PosizioniSorte sei = Posizioni({1, 2, 3, 4, 5, 6});
+    RisultatoRicerca r;
+    r.numeriScelti = {7};
+    r.sorte = 1;
+    r.esaminate = 100;
+    r.vincite = 5;
+    r.senzaVinciteIniziali = 10;
+    EXPECT_EQ(RigheQuoteRicerca(r, sei), (std::vector<std::string>{"Per caso: frequenza attesa 6,7 in 100 estrazioni",
+                                                                   "Un ritardo cosi' lungo, per caso: 1 su 1,99"}));
+    r.vincite = 0;
+    r.senzaVinciteIniziali = 100;
+    EXPECT_EQ(RigheQuoteRicerca(r, sei)[1], "Mai uscita in 100: per caso 1 su 992");
+    r.vincite = 1;
+    r.senzaVinciteIniziali = 0;
+    EXPECT_EQ(RigheQuoteRicerca(r, sei)[1], "Nessun ritardo");
+    r.sorte = 2;
+    EXPECT_EQ(RigheQuoteRicerca(r, sei), (std::vector<std::string>{"Per caso: frequenza attesa 0,0 in 100 estrazioni",
+                                                                   "Questa sorte non puo' uscire"}));
+    r.numeriScelti.clear();
+    EXPECT_TRUE(RigheQuoteRicerca(r, sei).empty());
+}
+
+}  // namespace
