@@ -123,17 +123,15 @@ std::vector<std::string> RigheQuoteRicerca(const RisultatoRicerca& r, const Posi
     std::string valore = testo;
     std::replace(valore.begin(), valore.end(), '.', ',');
     std::vector<std::string> righe;
-    righe.push_back("Per caso: frequenza attesa " + valore + " in " + Raggruppato(r.esaminate) +
-                    (r.esaminate == 1 ? " estrazione" : " estrazioni"));
+    righe.push_back("Frequenza attesa per caso: " + valore);
     if (q.vincita.Zero())
-        righe.push_back("Questa sorte non puo' uscire");
+        righe.push_back("Con questi numeri la sorte non puo' uscire");
     else if (r.vincite == 0)
-        righe.push_back("Mai uscita in " + Raggruppato(r.senzaVinciteIniziali) + ": per caso " +
-                        TestoRitardoUnoSu(q.vincita, r.senzaVinciteIniziali));
+        righe.push_back("Mai uscita: per caso " + TestoRitardoUnoSu(q.vincita, r.senzaVinciteIniziali));
     else if (r.senzaVinciteIniziali == 0)
         righe.push_back("Nessun ritardo");
     else
-        righe.push_back("Un ritardo cosi' lungo, per caso: " + TestoRitardoUnoSu(q.vincita, r.senzaVinciteIniziali));
+        righe.push_back("Un ritardo cosi', per caso: " + TestoRitardoUnoSu(q.vincita, r.senzaVinciteIniziali));
     return righe;
 }
 

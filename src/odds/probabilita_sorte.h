@@ -36,7 +36,8 @@ QuoteRicerca CalcolaQuoteRicerca(const Gioco& gioco, const std::vector<int>& num
 std::string TestoRitardoUnoSu(const Frazione& vincita, long estrazioni);
 
 // The two lines beside FREQUENZA and RITARDO after a search: the frequency chance alone gives on
-// average over the draws examined, and how rare by chance the run of draws without a win is.
+// average over the draws examined, and how rare by chance the run of draws without a win is
+// (a run at least that long).
 // Nothing when no number was chosen.
 std::vector<std::string> RigheQuoteRicerca(const RisultatoRicerca& ricerca, const PosizioniSorte& posizioni);
 

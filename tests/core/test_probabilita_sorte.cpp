@@ -211,17 +211,17 @@ TEST(ProbabilitaSorte, RigheAccantoAFrequenzaERitardo) {
     r.esaminate = 100;
     r.vincite = 5;
     r.senzaVinciteIniziali = 10;
-    EXPECT_EQ(RigheQuoteRicerca(r, sei), (std::vector<std::string>{"Per caso: frequenza attesa 6,7 in 100 estrazioni",
-                                                                   "Un ritardo cosi' lungo, per caso: 1 su 1,99"}));
+    EXPECT_EQ(RigheQuoteRicerca(r, sei), (std::vector<std::string>{"Frequenza attesa per caso: 6,7",
+                                                                   "Un ritardo cosi', per caso: 1 su 1,99"}));
     r.vincite = 0;
     r.senzaVinciteIniziali = 100;
-    EXPECT_EQ(RigheQuoteRicerca(r, sei)[1], "Mai uscita in 100: per caso 1 su 992");
+    EXPECT_EQ(RigheQuoteRicerca(r, sei)[1], "Mai uscita: per caso 1 su 992");
     r.vincite = 1;
     r.senzaVinciteIniziali = 0;
     EXPECT_EQ(RigheQuoteRicerca(r, sei)[1], "Nessun ritardo");
     r.sorte = 2;
-    EXPECT_EQ(RigheQuoteRicerca(r, sei), (std::vector<std::string>{"Per caso: frequenza attesa 0,0 in 100 estrazioni",
-                                                                   "Questa sorte non puo' uscire"}));
+    EXPECT_EQ(RigheQuoteRicerca(r, sei), (std::vector<std::string>{"Frequenza attesa per caso: 0,0",
+                                                                   "Con questi numeri la sorte non puo' uscire"}));
     r.numeriScelti.clear();
     EXPECT_TRUE(RigheQuoteRicerca(r, sei).empty());
 }

@@ -38,7 +38,7 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
       tabella_(new Griglia(this)),
       maggiori_(new QListWidget(this)) {
     (void)navigatore;
-    PreparaFinestra(this, QStringLiteral("Storico"), 12600, 8220, QStringLiteral("Numerello - Storico del sistema"));
+    PreparaFinestra(this, QStringLiteral("Storico"), 12600, 8340, QStringLiteral("Numerello - Storico del sistema"));
     const auto& cartella = contesto_.stato.cartellaProgramma;
 
     // Every draw of the range, newest first as the bars go.
@@ -63,7 +63,7 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     dueESpesa_->setFont(CarattereSans(8.25, true));
     dueESpesa_->setWordWrap(true);
     dueESpesa_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    PosizionaTwips(dueESpesa_, 120, 7500, 12360, 630);
+    PosizionaTwips(dueESpesa_, 120, 7470, 12360, 810);
 
     // The system and the range.
     Titolo(QStringLiteral("SISTEMA CORRENTE"), QStringLiteral("TitoloSistema"), kColonna, 90, kLarghezzaColonna, this);

@@ -182,8 +182,6 @@ void PaginaRicerche::CostruisciRisultati() {
     // Beside FREQUENZA and RITARDO, after a search: what chance alone gives.
     quote_ = Etichetta(QString(), QStringLiteral("LabelQuoteRicerca"), this, 7.5, true);
     quote_->setAlignment(Qt::AlignCenter);
-    quote_->setToolTip(QStringLiteral("Le stesse probabilità valgono per ogni estrazione: "
-                                      "le estrazioni passate non cambiano quelle future"));
     PosizionaTwips(quote_, kColonnaLista, 5070, kLarghezzaLista, 390);
 }
 
@@ -286,6 +284,9 @@ void PaginaRicerche::Cerca() {
     QStringList quote;
     for (const std::string& riga : RigheQuoteRicerca(r, criteri.posizioni)) quote << Q(riga);
     quote_->setText(quote.join(QLatin1Char('\n')));
+    quote_->setToolTip(QStringLiteral("Su %1 estrazioni esaminate. Le stesse probabilità valgono per ogni estrazione: "
+                                      "le estrazioni passate non cambiano quelle future.")
+                           .arg(Q(NumeroRaggruppato(r.esaminate))));
     QStringList righe;
     righe.reserve(static_cast<qsizetype>(r.righe.size()));
     for (size_t m = 0; m < r.righe.size(); ++m) righe << Q(RigaLista(static_cast<long>(m) + 1, r.righe[m]));
