@@ -149,7 +149,7 @@ void Storico::Mostra() {
     vincenti_->setText(QString::number(r.EstrazioniVincenti()));
     const long long prezzo = PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma);
     dueESpesa_->setText(
-        QStringLiteral("DUE PUNTI: %1 (nelle %2 estrazioni dal luglio 2009; prima il 2 non era pagato)     "
+        QStringLiteral("DUE PUNTI: %1 (nelle %2 estrazioni dal luglio 2009; prima il 2 non era pagato)\n"
                        "COSTO PER ESTRAZIONE: %3 x %4 = %5     SPESA NEL PERIODO: %6\n"
                        "I premi cambiano da un concorso all'altro e il programma non li conosce: il valore delle vincite "
                        "non è calcolato.")

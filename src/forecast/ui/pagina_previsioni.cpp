@@ -68,9 +68,10 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     perCaso_->setObjectName(QStringLiteral("LabelPerCaso"));
     perCaso_->setFont(CarattereSans(7.5, true));
     perCaso_->setStyleSheet(QStringLiteral("color: #0b2a5b; background: transparent;"));
-    perCaso_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    perCaso_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    perCaso_->setWordWrap(true);
     perCaso_->setToolTip(QStringLiteral("Le estrazioni passate non cambiano le probabilità di quelle future"));
-    PosizionaTwips(perCaso_, 4680, 3180, 4455, 450);
+    PosizionaTwips(perCaso_, 4680, 3030, 4455, 600);
 
     label55_ = NuovaEtichettaLimite(QStringLiteral("Label55"), 9.75, this);
     PosizionaTwips(label55_, 4680, 3840, 2400, 300);
