@@ -79,7 +79,8 @@ QWidget* Verifica::CreaColonnaQuote() {
     copertura_->setFont(CarattereSans(8));
     copertura_->horizontalHeader()->setFont(CarattereSans(7.5, true));
     copertura_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    copertura_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    copertura_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    copertura_->setColumnWidth(0, 70);
     copertura_->verticalHeader()->setDefaultSectionSize(20);
     auto* nota = new QLabel(QStringLiteral("In quanti casi, su tutti i modi in cui i vincenti cadono fra i numeri "
                                            "giocati, il sistema ha esattamente quel numero di colonne con quei punti."),
