@@ -1,9 +1,11 @@
 // The odds per draw beside VERIFICA: the guarantee table alone, and the table with the Jolly
-// counted plus the exact odds and expected columns, on the same systems in the same run.
+// counted plus the exact odds and expected columns, and the coverage table of six winners, on the
+// same systems in the same run.
 #include <benchmark/benchmark.h>
 
 #include "odds/probabilita.h"
 #include "sistemi_ridotti.h"
+#include "systems/copertura.h"
 #include "systems/garanzia.h"
 
 using namespace numerello;
@@ -37,6 +39,15 @@ void TabellaEQuote(benchmark::State& state) {
     state.counters["colonne"] = static_cast<double>(s.size());
 }
 BENCHMARK(TabellaEQuote)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The coverage table of the most winners (six), which walks every set of six as the table does;
+// Verifica works it out on its own, at once for small systems and on request for large ones.
+void Copertura6(benchmark::State& state) {
+    const ColonneSistema& s = Sistema(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(CalcolaCopertura(s, 6));
+    state.counters["colonne"] = static_cast<double>(s.size());
+}
+BENCHMARK(Copertura6)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -260,6 +260,8 @@ int main(int argc, char** argv) {
     const char* pagine[] = {"sistemi_sistema", "sistemi_condizioni", "sistemi_gruppi", "sistemi_verifica"};
     for (int i = 0; i < 4; ++i) {
         sistemi.MostraPagina(i);
+        if (i == 3)  // the odds of the best column too
+            if (auto* calcola = sistemi.findChild<QAbstractButton*>(QStringLiteral("CommandButtonQuote"))) calcola->click();
         QApplication::processEvents();
         sistemi.grab().save(QStringLiteral("%1/%2.png").arg(foto, QString::fromLatin1(pagine[i])));
     }

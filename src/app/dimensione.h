@@ -31,7 +31,7 @@ struct Misura {
 inline constexpr Misura kFinestraPrincipale{633, 449};
 // The largest window the program opens, in pixels at 100% (VERIFICA is the widest and tallest): a
 // secondary window too large at the size in force is drawn smaller on its own when it opens.
-inline constexpr Misura kFinestraPiuGrande{1000, 700};
+inline constexpr Misura kFinestraPiuGrande{1340, 700};
 // Room a window's frame and title bar take around it on the desktop.
 inline constexpr Misura kCornice{16, 40};
 

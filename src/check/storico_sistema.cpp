@@ -8,6 +8,7 @@
 
 #include "common/cp1252.h"
 #include "common/testo_numeri.h"
+#include "odds/probabilita.h"
 
 namespace numerello {
 
@@ -27,6 +28,21 @@ bool EstrazioneRegolare(const NumeriEstrazione& n) {
     return !Giocabile(n[7]) || !visto[n[7]];
 }
 
+// The date's year and month from its archive form ("12DIC2026"); 0 when it is not one.
+int AnnoMese(const std::string& data) {
+    static const char* const mesi[12] = {"GEN", "FEB", "MAR", "APR", "MAG", "GIU", "LUG", "AGO", "SET", "OTT", "NOV", "DIC"};
+    if (data.size() < 9) return 0;
+    int mese = 0;
+    for (int m = 0; m < 12; ++m)
+        if (data.compare(2, 3, mesi[m]) == 0) mese = m + 1;
+    int anno = 0;
+    for (size_t i = 5; i < 9; ++i) {
+        if (data[i] < '0' || data[i] > '9') return 0;
+        anno = anno * 10 + (data[i] - '0');
+    }
+    return mese ? anno * 100 + mese : 0;
+}
+
 bool PrimaVincita(const VincitaMaggiore& a, const VincitaMaggiore& b) {
     return a.indice != b.indice ? a.indice < b.indice : a.colonna.colonna < b.colonna.colonna;
 }
@@ -37,7 +53,8 @@ void Sfoltisci(RisultatoStorico& r) {
     if (r.maggiori.size() > kMaggioriTenute) r.maggiori.resize(kMaggioriTenute);
 }
 
-void Registra(RisultatoStorico& r, size_t d, long c, ColonnaVincente v) {
+void Registra(RisultatoStorico& r, size_t d, long c, ColonnaVincente v, const std::vector<bool>& paga) {
+    if (v.trovati.size() == 2 && paga[d]) ++r.due;
     const int categoria = Categoria(static_cast<int>(v.trovati.size()), v.jolly);
     Conta(r.estrazioni[d].conteggi, categoria);
     if (categoria >= 5) {
@@ -66,6 +83,12 @@ const char* const kIntestazioneConteggi = "      Tre  Quattro   Cinque Cinque+1 
 
 }  // namespace
 
+bool PagaIlDue(const Estrazione& estrazione) { return AnnoMese(estrazione.data) >= 200907; }
+
+long long SpesaStorico(const RisultatoStorico& r) {
+    return CostoColonne(r.colonne, r.prezzoCentesimi) * static_cast<long long>(r.estrazioni.size());
+}
+
 long RisultatoStorico::EstrazioniVincenti() const {
     return static_cast<long>(
         std::count_if(estrazioni.begin(), estrazioni.end(), [](const auto& e) { return e.conteggi.Vincente(); }));
@@ -86,6 +109,15 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
     // one by one with the win check itself.
     const size_t parole = (estrazioni.size() + 63) / 64;
     std::vector<std::uint64_t> presenze(91 * parole, 0);
+    // The draws that paid a 2, one bit per draw as well.
+    std::vector<bool> paga(estrazioni.size());
+    std::vector<std::uint64_t> pagaDue(parole, 0);
+    for (size_t d = 0; d < estrazioni.size(); ++d)
+        if (PagaIlDue(estrazioni[d])) {
+            paga[d] = true;
+            pagaDue[d / 64] |= std::uint64_t{1} << (d % 64);
+            ++r.estrazioniConDue;
+        }
     std::vector<size_t> irregolari;
     for (size_t d = 0; d < estrazioni.size(); ++d) {
         const NumeriEstrazione& n = estrazioni[d].numeri;
@@ -113,10 +145,10 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
         if (doppi) {
             // A number twice in a column counts twice, as in the win check: that column goes the slow way.
             for (size_t d = 0; d < estrazioni.size(); ++d)
-                Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri));
+                Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri), paga);
             continue;
         }
-        for (size_t d : irregolari) Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri));
+        for (size_t d : irregolari) Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri), paga);
 
         // The matches of the column in 64 draws at a time, as three bit planes of a counter (a
         // column of distinct numbers meets at most the six of a regular draw).
@@ -130,6 +162,7 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
                 b1 ^= r0;
                 b2 |= r1;
             }
+            r.due += std::popcount(b1 & ~b0 & ~b2 & pagaDue[w]);
             std::uint64_t almenoTre = (b0 & b1) | b2;
             while (almenoTre) {
                 const int bit = std::countr_zero(almenoTre);
@@ -140,7 +173,7 @@ RisultatoStorico StoricoSistema(const SistemaCorrenteDati& sistema, const std::v
                 // The few fives and sixes (a five may be one with the Jolly) get their count and
                 // their line from the win check itself.
                 if (trovati >= 5)
-                    Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri));
+                    Registra(r, d, c, ConfrontaColonna(colonna, estrazioni[d].numeri), paga);
                 else
                     Conta(r.estrazioni[d].conteggi, trovati);
             }
@@ -167,6 +200,7 @@ StoricoDaArchivio StoricoArchivio(const std::filesystem::path& cartellaProgramma
     }
     archivio.Chiudi();
     s.risultato = StoricoSistema(sistema, estrazioni, f.dal, f.Passo());
+    s.risultato.prezzoCentesimi = PrezzoColonnaSalvato(cartellaProgramma);
     return s;
 }
 
@@ -204,6 +238,17 @@ std::vector<std::string> RigheStorico(const RisultatoStorico& r) {
     righe.push_back("");
     righe.push_back(std::string("TOTALI      ") + kIntestazioneConteggi);
     righe.push_back("            " + Conteggi(r.totali));
+    righe.push_back("DUE PUNTI   " + Destra(NumeroRaggruppato(r.due), 9) + "  (nelle " + NumeroRaggruppato(r.estrazioniConDue) +
+                    " estrazioni dal luglio 2009: prima il 2 non era pagato)");
+    righe.push_back("");
+    righe.push_back("SPESA       : " + NumeroRaggruppato(r.colonne) + (r.colonne == 1 ? " colonna x " : " colonne x ") +
+                    TestoEuro(r.prezzoCentesimi) + " x " + NumeroRaggruppato(static_cast<long long>(r.estrazioni.size())) +
+                    " estrazioni = " + TestoEuro(SpesaStorico(r)));
+    righe.push_back("VINCITE     : " + std::to_string(r.totali.tre) + " da 3, " + std::to_string(r.totali.quattro) + " da 4, " +
+                    std::to_string(r.totali.cinque) + " da 5, " + std::to_string(r.totali.cinquePiuUno) + " da 5+1, " +
+                    std::to_string(r.totali.sei) + " da 6, " + std::to_string(r.due) + " da 2");
+    righe.push_back("              I premi cambiano da un concorso all'altro e il programma non li conosce:");
+    righe.push_back("              il valore delle vincite non e' calcolato.");
     righe.push_back("");
 
     righe.push_back("VINCITE DI CINQUE O PIU'");

@@ -11,6 +11,7 @@
 #include "common/documento_stampa.h"
 #include "common/estrazione.h"
 #include "common/sistema_corrente.h"
+#include "odds/prezzo_colonna.h"
 #include "stats/finestra_analisi.h"
 
 namespace numerello {
@@ -40,6 +41,12 @@ struct RisultatoStorico {
     // and draws, so that memory stays bounded; maggioriTotali counts them all.
     std::vector<VincitaMaggiore> maggiori;
     long long maggioriTotali = 0;
+    // The columns with exactly two matches, counted only in the draws that paid a 2 (from July
+    // 2009 on), and how many of the range's draws those are.
+    long due = 0;
+    long estrazioniConDue = 0;
+    // The price of one column, for the money spent over the range.
+    long long prezzoCentesimi = kPrezzoPredefinito;
 
     long EstrazioniVincenti() const;
 };
@@ -57,11 +64,17 @@ struct StoricoDaArchivio {
 StoricoDaArchivio StoricoArchivio(const std::filesystem::path& cartellaProgramma, const SistemaCorrenteDati& sistema,
                                   const FinestraAnalisi& finestra);
 
+// True for a draw that paid two matches: from July 2009 on (by its date in the archive's form).
+bool PagaIlDue(const Estrazione& estrazione);
+
+// The money spent on the system over the range, in cents: columns x price x draws.
+long long SpesaStorico(const RisultatoStorico& risultato);
+
 // The records the archive holds (0 when it cannot be opened), for the range bars.
 long TotaleArchivio(const std::filesystem::path& cartellaProgramma);
 
-// The report as lines of plain text: the system, the range, the totals, the draws with five or better
-// and the draws with at least one win.
+// The report as lines of plain text: the system, the range, the totals, the 2s and the money spent,
+// the draws with five or better and the draws with at least one win.
 std::vector<std::string> RigheStorico(const RisultatoStorico& risultato);
 std::string TestoStorico(const RisultatoStorico& risultato);
 DocumentoStampa StampaStorico(const RisultatoStorico& risultato);

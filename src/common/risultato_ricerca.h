@@ -10,6 +10,8 @@ struct RisultatoRicerca {
     long ritardo = 0;              // RITARDO: scan index of the first win met
     long ritardoMassimo = 0;       // RIT. MAX: largest gap between wins
     long vincite = 0;              // winning draws (M)
+    long esaminate = 0;            // draws examined (the months skipped left out)
+    long senzaVinciteIniziali = 0; // draws examined before the first win met (all of them without one)
     std::vector<std::string> righe;  // RigaRicerca of every win, in scan order
     std::vector<int> numeriScelti;   // ascending
     int sorte = 0;                   // 1..6; 0 before any search

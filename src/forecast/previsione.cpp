@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "common/testo_numeri.h"
+#include "odds/probabilita.h"
 
 namespace numerello {
 
@@ -71,6 +72,7 @@ Previsione CalcolaPrevisione(const ArchivioEstrazioni& archivio, long d, int n) 
     p.testo = TestoPrevisione(p.numeri);
 
     for (int k = 1; k <= kEstrazioniVerifica; ++k) {
+        if (d + k <= archivio.Totale()) ++p.verificate;
         p.ultimaVerificata = OrdinaSestina(archivio.LeggiEstrazione(d + k));
         std::vector<int> presi;
         for (int i = 1; i <= 6; ++i) {
@@ -80,6 +82,22 @@ Previsione CalcolaPrevisione(const ArchivioEstrazioni& archivio, long d, int n) 
         if (static_cast<int>(presi.size()) >= kUsciteMinime) p.uscite.push_back(RigaUscita(k, p.ultimaVerificata, presi));
     }
     return p;
+}
+
+Frazione UsciteAttesePerCaso(int n, int estrazioni) {
+    Frazione p;
+    for (int k = kUsciteMinime; k <= 6; ++k) p = p + ProbabilitaVincentiTra(Gioco{}, n, k);
+    return p * Frazione::Intero(static_cast<Intero128>(std::max(0, estrazioni)));
+}
+
+std::vector<std::string> RigheUsciteAttese(const Previsione& p) {
+    if (p.verificate == 0) return {"NESSUNA ESTRAZIONE DOPO QUELLA SCELTA DA CONTROLLARE"};
+    const double attese = UsciteAttesePerCaso(static_cast<int>(p.numeri.size()), p.verificate).Valore();
+    const std::string su = std::to_string(p.verificate);
+    return {"QUI: " + std::to_string(p.uscite.size()) + (p.uscite.size() == 1 ? " ESTRAZIONE" : " ESTRAZIONI") +
+                " CON 3 O PIU' USCITI SU " + su,
+            "PER CASO: " + std::to_string(p.numeri.size()) + " NUMERI PRESI A CASO NE DAREBBERO IN MEDIA " +
+                NumeroDecimale(attese, attese < 1 ? 2 : 1)};
 }
 
 void RegistraPrevisione(StatoProgramma& stato, long d, const Previsione& previsione) {

@@ -12,6 +12,7 @@
 #include "archive/archivio_estrazioni.h"
 #include "common/documento_stampa.h"
 #include "common/stato_programma.h"
+#include "odds/frazione.h"
 
 namespace numerello {
 
@@ -30,6 +31,7 @@ struct Previsione {
     std::string testo;                    // the text of the forecast label
     std::vector<std::string> uscite;      // the hits list, one line per draw with 3 or more hits
     Estrazione ultimaVerificata;          // the last draw the check read, its six ascending
+    int verificate = 0;                   // the draws after D the archive holds, at most 40
     // False when the records before D hold fewer than N distinct numbers: the collection stopped
     // at record 1 and the forecast holds the numbers it found.
     bool Completa() const { return static_cast<int>(numeri.size()) == richiesti; }
@@ -49,6 +51,12 @@ std::string NessunSistemaPrevisione(long long quantita);
 // column past 9), the date, then the numbers hit (three characters each); and the list's heading.
 extern const char* const kIntestazioneUscite;
 std::string RigaUscita(int k, const Estrazione& estrazione, const std::vector<int>& presi);
+
+// What chance alone gives beside the hits list: n numbers picked at random give, on average over
+// `estrazioni` draws, this many draws with kUsciteMinime or more of them among the six.
+Frazione UsciteAttesePerCaso(int n, int estrazioni);
+// The two lines the page shows: the draws with three or more hits found and the average by chance.
+std::vector<std::string> RigheUsciteAttese(const Previsione& previsione);
 
 // Puts a forecast where the other windows look for it: NumeriInGioco, ListaPrevisione (entry 0
 // unused), InizioPrevisione, the numbers of EstrazioneCorrente; a new forecast also clears the win

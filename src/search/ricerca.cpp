@@ -78,6 +78,7 @@ EsitoArchivio CercaNellArchivio(const CriteriRicerca& criteri, StatoProgramma& s
     const FinestraAnalisi finestra = FinestraEntro(criteri.finestra, archivio.Totale());
     auto visita = [&](long i, long, const Estrazione& e) {
         if (!MeseAmmesso(e.data, criteri.mesi)) return;  // a skipped draw still uses up its index
+        ++r.esaminate;
         const NumeriEstrazione ordinati = OrdinaSestina(e.numeri);
         stato.EstrazioneCorrente.ImpostaNumeri(ordinati);
 
@@ -89,7 +90,10 @@ EsitoArchivio CercaNellArchivio(const CriteriRicerca& criteri, StatoProgramma& s
                     trovati.push_back(c);
         }
         const int h = static_cast<int>(trovati.size());
-        if (h < r.sorte) return;
+        if (h < r.sorte) {
+            if (r.vincite == 0) ++r.senzaVinciteIniziali;
+            return;
+        }
 
         if (r.vincite == 0) r.ritardo = i;
         ++r.vincite;

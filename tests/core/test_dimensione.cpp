@@ -48,20 +48,20 @@ TEST(Dimensione, LaFinestraPiuGrandeEntraNelloSchermo) {
         int attesa;
     };
     const Caso casi[] = {
-        // 1366x768 and the largest window (1000x700): only 100% leaves room for the title bar.
+        // 1366x768 and the largest window (1340x700): only 100% leaves room for the frame.
         {{1366, 768}, kFinestraPiuGrande, 100, 100},
         {{1366, 768}, kFinestraPiuGrande, 125, 100},
         {{1366, 768}, kFinestraPiuGrande, 200, 100},
         // The main window alone (633x449) on the same screen: 150% fits, 200% becomes 160%.
         {{1366, 768}, kFinestraPrincipale, 150, 150},
         {{1366, 768}, kFinestraPrincipale, 200, 160},
-        // A full HD screen: the height limits the largest window, in steps of 5%.
-        {{1920, 1080}, kFinestraPiuGrande, 200, 145},
+        // A full HD screen: the width limits the largest window, in steps of 5%.
+        {{1920, 1080}, kFinestraPiuGrande, 200, 140},
         {{1920, 1080}, kFinestraPiuGrande, 125, 125},
-        {{2560, 1440}, kFinestraPiuGrande, 200, 200},
+        {{2560, 1440}, kFinestraPiuGrande, 200, 185},
         // A screen smaller than the window at 100%: below 100%, never below 50%.
-        {{1024, 600}, kFinestraPiuGrande, 100, 80},
-        {{800, 600}, kFinestraPiuGrande, 125, 75},
+        {{1024, 600}, kFinestraPiuGrande, 100, 75},
+        {{800, 600}, kFinestraPiuGrande, 125, 55},
         {{320, 240}, kFinestraPiuGrande, 100, 50},
         {{0, 0}, kFinestraPiuGrande, 150, 50},
     };

@@ -74,11 +74,25 @@ TEST(Previsione, VerificaSulleQuarantaEstrazioniSeguenti) {
     EXPECT_EQ(std::string(kIntestazioneUscite).find("DATA"), p.uscite[1].find("31DIC"));
     EXPECT_EQ(std::string(kIntestazioneUscite).find("USCITI"), p.uscite[1].find(" 3 17"));
     EXPECT_EQ(p.ultimaVerificata.numeri, (NumeriEstrazione{0, 3, 17, 25, 60, 61, 62, 1, 1}));
+    // Beside it, chance: six numbers give 3 or more hits in a draw with probability
+    // 130,565/41,507,642 (counted apart from the binomials), 0,126 over 40 draws.
+    EXPECT_EQ(p.verificate, 40);
+    EXPECT_EQ(RigheUsciteAttese(p), (std::vector<std::string>{"QUI: 2 ESTRAZIONI CON 3 O PIU' USCITI SU 40",
+                                                              "PER CASO: 6 NUMERI PRESI A CASO NE DAREBBERO IN MEDIA 0,13"}));
+    EXPECT_EQ(UsciteAttesePerCaso(6, 40), Frazione(2611300, 20753821));
+    EXPECT_EQ(UsciteAttesePerCaso(25, 40), Frazione(173875400, 20753821));  // 8,38
+    EXPECT_EQ(UsciteAttesePerCaso(90, 40), Frazione(40, 1));
+    EXPECT_TRUE(UsciteAttesePerCaso(2, 40).Zero());
 
+    // Eleven draws after D = 41: the average is over those.
+    const Previsione tardi = b.Calcola(41, 25);
+    EXPECT_EQ(tardi.verificate, 11);
     // From the newest draw there is nothing to check: every record read is blank.
     const Previsione ultima = b.Calcola(52, 25);
     EXPECT_TRUE(ultima.uscite.empty());
     EXPECT_EQ(ultima.ultimaVerificata.numeri, NumeriEstrazione{});
+    EXPECT_EQ(ultima.verificate, 0);
+    EXPECT_EQ(RigheUsciteAttese(ultima), std::vector<std::string>{"NESSUNA ESTRAZIONE DOPO QUELLA SCELTA DA CONTROLLARE"});
 }
 
 TEST(Previsione, QuantitaDaLeggere) {

@@ -94,6 +94,9 @@ TEST(Ricerca, IlFiltroMesiSaltaMaContaLIndice) {
     EXPECT_EQ(r.vincite, 1);
     EXPECT_EQ(r.ritardo, 2);
     EXPECT_EQ(r.righe[0], "15GEN2000  7  ( 2) ");
+    // Two draws examined, one of them before the win: what chance is measured against.
+    EXPECT_EQ(r.esaminate, 2);
+    EXPECT_EQ(r.senzaVinciteIniziali, 1);
     // The last draw examined is the one at index 2: the two after it were skipped.
     EXPECT_EQ(b.stato.EstrazioneCorrente.Numeri(), (NumeriEstrazione{0, 1, 2, 3, 4, 7, 9, 6, 8}));
 

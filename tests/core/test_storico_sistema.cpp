@@ -26,6 +26,16 @@ void ConfrontaConIlControllo(const SistemaCorrenteDati& sistema, const std::vect
     }
     EXPECT_EQ(r.totali, totali);
     EXPECT_EQ(r.maggiori, maggiori);
+    // The 2s, column by column, in the draws that paid them.
+    long due = 0, conDue = 0;
+    for (const auto& e : estrazioni) {
+        if (!PagaIlDue(e)) continue;
+        ++conDue;
+        const ColonneControllo colonne(sistema);
+        for (long c = 0; c < colonne.Quante(); ++c) due += ConfrontaColonna(colonne.Colonna(c), e.numeri).trovati.size() == 2;
+    }
+    EXPECT_EQ(r.due, due);
+    EXPECT_EQ(r.estrazioniConDue, conDue);
 }
 
 // Columns that hit the given draws hard: the six, five and the Jolly (the Jolly first or last), five
@@ -66,6 +76,8 @@ TEST(StoricoSistema, ConcordaConIlControlloEstrazionePerEstrazione) {
     estrazioni[9].numeri[2] = estrazioni[9].numeri[1];
     estrazioni[14].numeri[7] = estrazioni[14].numeri[3];
     estrazioni[21].numeri[4] = 95;
+    // The older half from before the 2 was paid; the month it began pays it.
+    for (size_t d = 0; d < estrazioni.size(); ++d) estrazioni[d].data = d < 100 ? "30GIU2009" : d < 110 ? "01LUG2009" : "05GEN2015";
 
     for (int k : {6, 8}) {
         SCOPED_TRACE(k);
@@ -81,6 +93,12 @@ TEST(StoricoSistema, ConcordaConIlControlloEstrazionePerEstrazione) {
     // Nothing to check.
     ConfrontaConIlControllo(SistemaCorrenteDati{}, estrazioni);
     ConfrontaConIlControllo(SistemaDi(6, estrazioni, 10, 3), {});
+}
+
+TEST(StoricoSistema, IlDueSiPagaDalLuglio2009) {
+    const std::pair<const char*, bool> date[] = {{"30GIU2009", false}, {"01LUG2009", true}, {"31DIC2008", false},
+                                                 {"02GEN2010", true},  {"         ", false}, {"01XXX2026", false}};
+    for (const auto& [data, paga] : date) EXPECT_EQ(PagaIlDue(E(data, {1, 2, 3, 4, 5, 6, 7, 8})), paga) << data;
 }
 
 TEST(StoricoSistema, ILimitiDellArchivioEIRecord) {
@@ -123,7 +141,8 @@ TEST(StoricoSistema, RapportoECopia) {
     s.numeri = {10, 20, 30, 40, 50, 60, 1, 2, 3, 10, 20, 30};
     const std::vector<Estrazione> estrazioni = {E("12DIC2026", {50, 40, 30, 20, 10, 77, 60, 8}),
                                                 E("10DIC2026", {1, 2, 4, 5, 6, 7, 8, 9})};
-    const RisultatoStorico r = StoricoSistema(s, estrazioni, 4257, -1);
+    RisultatoStorico r = StoricoSistema(s, estrazioni, 4257, -1);
+    r.prezzoCentesimi = 250;
 
     const auto righe = RigheStorico(r);
     const std::vector<std::string> attese = {
@@ -136,6 +155,12 @@ TEST(StoricoSistema, RapportoECopia) {
         "",
         "TOTALI            Tre  Quattro   Cinque Cinque+1      Sei",
         "                    1        0        0        1        0",
+        "DUE PUNTI           1  (nelle 2 estrazioni dal luglio 2009: prima il 2 non era pagato)",
+        "",
+        "SPESA       : 2 colonne x 2,50 \u20AC x 2 estrazioni = 10,00 \u20AC",
+        "VINCITE     : 1 da 3, 0 da 4, 0 da 5, 1 da 5+1, 0 da 6, 1 da 2",
+        "              I premi cambiano da un concorso all'altro e il programma non li conosce:",
+        "              il valore delle vincite non e' calcolato.",
         "",
         "VINCITE DI CINQUE O PIU'",
         "  12DIC2026  10 20 30 40 50 77 J60   000001    10 20 30 40 50 60 Jolly ",

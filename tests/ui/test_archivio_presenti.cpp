@@ -332,6 +332,8 @@ private slots:
         QCOMPARE(righe.mid(0, 4), (QStringList{"", "        5    9   14   22   31   40", "       31   40   47   53   68   90",
                                               "        5    9   14   53   68   90"}));
         QCOMPARE(Figlio<QLabel>(w, QStringLiteral("Label22"))->text(), QStringLiteral("IMMETTI  10 NUMERI DA GIOCARE"));
+        // The three columns at the price set in Setup.
+        QCOMPARE(Figlio<QLabel>(w, QStringLiteral("LabelCosto"))->text(), QStringLiteral("COSTO PER ESTRAZIONE: 3,00 \u20AC"));
         QCOMPARE(a.stampante.documenti.size(), size_t{1});
         QVERIFY(stampa->isChecked());
         Risposte(a.dialoghi, {"5", "9", "14", "22", "31", "40", "47", "53", "68", "90"});
@@ -351,6 +353,7 @@ private slots:
         Figlio<QPushButton>(w, QStringLiteral("CommandButton8"))->click();
         QCOMPARE(Righe(Figlio<QListWidget>(w, QStringLiteral("List1"))).mid(0, 3),
                  (QStringList{"", "", "        5    9   14   22   31   40"}));
+        QCOMPARE(Figlio<QLabel>(w, QStringLiteral("LabelCosto"))->text(), QStringLiteral("COSTO PER ESTRAZIONE: 1,00 \u20AC"));
         QCOMPARE(a.stampante.documenti.size(), size_t{1});
     }
 

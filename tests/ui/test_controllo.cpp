@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "app/ui/navigatore_programma.h"
+#include "common/testo_numeri.h"
 #include "check/storico_sistema.h"
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
@@ -180,6 +181,18 @@ void TestControllo::storicoSuTuttoLArchivio() {
     QCOMPARE(s.Tabella()->Testo(1, 0), QStringLiteral("4257"));
     QCOMPARE(s.Tabella()->Testo(1, 1), QStringLiteral("28AGO2026"));
     QCOMPARE(s.Tabella()->Testo(1, 6), QStringLiteral("1"));
+    // The 2s of the 3 columns over the draws from July 2009, and the money: 3 columns at 1,00 euro
+    // for each of the 4257 draws.
+    QVERIFY(atteso.due > 0);
+    QVERIFY(atteso.estrazioniConDue > 0 && atteso.estrazioniConDue < n);
+    QVERIFY2(s.DueESpesa()->text().startsWith(QStringLiteral("DUE PUNTI: %1 (nelle %2 estrazioni dal luglio 2009")
+                                                  .arg(QString::fromStdString(NumeroRaggruppato(atteso.due)),
+                                                       QString::fromStdString(NumeroRaggruppato(atteso.estrazioniConDue)))),
+             qPrintable(s.DueESpesa()->text()));
+    QVERIFY2(s.DueESpesa()->text().contains(QStringLiteral("COSTO PER ESTRAZIONE: 3 x 1,00 \u20AC = 3,00 \u20AC     "
+                                                           "SPESA NEL PERIODO: 12.771,00 \u20AC")),
+             qPrintable(s.DueESpesa()->text()));
+    QVERIFY(s.DueESpesa()->text().contains(QStringLiteral("il programma non li conosce")));
     QVERIFY(s.Maggiori()->count() >= 1);
     QCOMPARE(s.Maggiori()->item(0)->text(),
              QStringLiteral("28AGO2026  04 08 27 62 70 79 J60   000001    04 08 27 62 70 60 Jolly "));

@@ -59,6 +59,7 @@ void TestPrevisioni::previsioneSullArchivioReale() {
     QCOMPARE(a.stato.ListaPrevisione.size(), size_t{26});
     QCOMPARE(list3->count(), 0);
     QVERIFY(!etichetta->text().isEmpty());
+    QCOMPARE(Figlio<QLabel>(pagina, "LabelPerCaso")->text(), QStringLiteral("NESSUNA ESTRAZIONE DOPO QUELLA SCELTA DA CONTROLLARE"));
     QCOMPARE(a.dialoghi.domande.size(), size_t{0});
 
     // A year back: the hits list is what the core finds from that draw.
@@ -71,6 +72,11 @@ void TestPrevisioni::previsioneSullArchivioReale() {
     QVERIFY(!attesa.uscite.empty());
     QCOMPARE(list3->count(), static_cast<int>(attesa.uscite.size()));
     QCOMPARE(list3->item(0)->text(), Q(attesa.uscite[0]));
+    // Beside the list, what 25 numbers picked at random give over the 40 draws: 8,4 on average.
+    const QStringList perCaso = Figlio<QLabel>(pagina, "LabelPerCaso")->text().split(QLatin1Char('\n'));
+    QCOMPARE(perCaso.size(), 2);
+    QCOMPARE(perCaso[0], QStringLiteral("QUI: %1 ESTRAZIONI CON 3 O PIU' USCITI SU 40").arg(attesa.uscite.size()));
+    QCOMPARE(perCaso[1], QStringLiteral("PER CASO: 25 NUMERI PRESI A CASO NE DAREBBERO IN MEDIA 8,4"));
     // The forecast's numbers in rows of nine, each in a four-character field of a fixed-pitch face.
     QCOMPARE(etichetta->text(), Q(TestoPrevisioneInRighe(attesa.numeri, 9)));
     QVERIFY(QFontInfo(etichetta->font()).fixedPitch());

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
+#include "odds/probabilita_sorte.h"
 #include "search/ui/pagina_ricerche.h"
 #include "supporto/ambiente_prova.h"
 
@@ -111,6 +112,9 @@ void TestRicerche::cercaCopiaEStampa() {
     QCOMPARE(lista->count(), 2);
     QCOMPARE(lista->item(0)->text(), QStringLiteral(" 1 15GEN2000  7  ( 0) "));
     QCOMPARE(lista->item(1)->text(), QStringLiteral(" 2 01GEN2000  7  ( 2) "));
+    // Chance alone: one number of the six is 1 in 15 a draw, 0,2 over three draws.
+    auto* quote = Figlio<QLabel>(pagina, QStringLiteral("LabelQuoteRicerca"));
+    QCOMPARE(quote->text(), QStringLiteral("Frequenza attesa per caso: 0,2\nNessun ritardo"));
     QCOMPARE(a.click.eventi.size(), size_t{1});
     QCOMPARE(a.stato.EstrazioneCorrente.data, std::string("01GEN2000"));
 
@@ -122,6 +126,13 @@ void TestRicerche::cercaCopiaEStampa() {
     QTest::mouseRelease(Figlio<QWidget>(pagina, QStringLiteral("Animazione_Cerca")), Qt::LeftButton);
     QCOMPARE(lista->count(), 1);
     QCOMPARE(lista->item(0)->text(), QStringLiteral(" 1 01GEN2000  7  60  ( 2) "));
+    // Two draws examined, the January one before the win without it; the Jolly counts now.
+    PosizioniSorte conJolly{false, true, true, true, true, true, true, true, false};
+    const Frazione ambo = CalcolaQuoteRicerca(Gioco{}, {7, 60}, 2, conJolly).vincita;
+    QCOMPARE(quote->text().section(QLatin1Char('\n'), 1),
+             QStringLiteral("Un ritardo cosi', per caso: %1").arg(QString::fromStdString(TestoRitardoUnoSu(ambo, 1))));
+    QVERIFY(quote->text().startsWith(QStringLiteral("Frequenza attesa per caso: 0,0\n")));
+    QCOMPARE(quote->toolTip().left(29), QStringLiteral("Su 2 estrazioni esaminate. Le"));
     QCOMPARE(Figlio<QLabel>(pagina, QStringLiteral("Label22"))->text(), QStringLiteral(" 1"));
 
     // Copy: nothing selected gives one carriage return, a selected line its three fields.

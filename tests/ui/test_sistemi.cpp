@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QProgressDialog>
 #include <QtTest>
 #include <fstream>
@@ -10,8 +11,11 @@
 #include "archive/archivio_estrazioni.h"
 #include "common/twips.h"
 #include "common/ui/dialoghi_qt.h"
+#include "common/ui/twips_qt.h"
 #include "supporto/ambiente_prova.h"
 #include "supporto/banco_sistemi.h"
+#include "odds/prezzo_colonna.h"
+#include "odds/probabilita.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
 
@@ -73,6 +77,7 @@ private slots:
     void SalvaInLibreria();
     void SalvaECarica();
     void AnnullaUnoSviluppoLungo();
+    void QuoteECostoDellaPaginaVerifica();
 };
 
 void TestSistemi::AperturaControlliAlLoroPosto() {
@@ -97,7 +102,6 @@ void TestSistemi::AperturaControlliAlLoroPosto() {
     QCOMPARE(finestra.findChild<QGroupBox*>(QStringLiteral("FrameEstrazione"))->title(), QStringLiteral("Estrazione"));
     QCOMPARE(finestra.findChild<QGroupBox*>(QStringLiteral("FrameQuoteCosto"))->title(),
              QStringLiteral("Probabilità e costo"));
-    QVERIFY(finestra.findChild<QGroupBox*>(QStringLiteral("FrameQuoteCosto"))->children().isEmpty());
     for (const auto& p : posti) {
         auto* w = finestra.findChild<QWidget*>(QString::fromLatin1(p.nome));
         QVERIFY2(w, p.nome);
@@ -581,6 +585,37 @@ void TestSistemi::AnnullaUnoSviluppoLungo() {
     QCOMPARE(b.amb.stato.SistemaCorrente.numeri.size(), static_cast<size_t>(righe) * 6);
     if (righe > 0)
         QCOMPARE(QString::number(b.amb.stato.SistemaCorrente.Numero(righe, 1)), b.Grid1()->Testo(static_cast<int>(righe), 1));
+}
+
+// The integral of seven numbers: the cost at the price set in Setup and the expected columns at
+// once, the best column's odds after CALCOLA (the 6 is any six of the seven: 7 in 622,614,630),
+// cleared again when the grid shows another system.
+void TestSistemi::QuoteECostoDellaPaginaVerifica() {
+    Banco b;
+    QVERIFY(SalvaPrezzoColonna(b.amb.Cartella(), 250));
+    b.NumeriDaUno(7);
+    b.finestra->Sviluppo();
+    b.finestra->MostraPagina(3);
+    auto* costo = b.Trova<QLabel>(QStringLiteral("LabelCosto"));
+    QCOMPARE(costo->text(), QStringLiteral("COSTO PER ESTRAZIONE: 7 COLONNE x 2,50 \u20AC = 17,50 \u20AC"));
+    auto* quote = b.Trova<QTableWidget>(QStringLiteral("TabellaQuote"));
+    QCOMPARE(quote->item(0, 0)->text(), QStringLiteral("6"));
+    QCOMPARE(quote->item(5, 0)->text(), QStringLiteral("2"));
+    // Seven columns of six: 7 x 6/90 columns with a 2... each column 1 in 622,614,630 for a 6.
+    QCOMPARE(quote->item(0, 3)->text(), QStringLiteral("0,00000001124"));
+    QVERIFY(quote->item(0, 2)->text().isEmpty());
+
+    b.Trova<QPushButton>(QStringLiteral("CommandButtonQuote"))->click();
+    QCOMPARE(quote->item(0, 2)->text(), QStringLiteral("88.944.947"));
+    QCOMPARE(quote->item(0, 1)->text(), Q(TestoPercentuale(Frazione(7, 622614630))));
+    // Two winners among the seven and no more: the best column makes exactly 2.
+    QCOMPARE(quote->item(5, 2)->text(), Q(TestoUnoSu(ProbabilitaVincentiTra(Gioco{}, 7, 2)).substr(5)));
+
+    b.NumeriDaUno(8);
+    b.finestra->Sviluppo();
+    b.finestra->MostraPagina(3);
+    QCOMPARE(costo->text(), QStringLiteral("COSTO PER ESTRAZIONE: 28 COLONNE x 2,50 \u20AC = 70,00 \u20AC"));
+    QVERIFY(quote->item(0, 2)->text().isEmpty());
 }
 
 QTEST_MAIN(TestSistemi)

@@ -190,6 +190,38 @@ private slots:
         QCOMPARE(a.dialoghi.domande.back().testo, std::string("LA MATRICE 10N00206.SIS ESISTE GIA'. SOSTITUIRLA ?"));
     }
 
+    // The wheel of 9 numbers in three groups of three (columns AB, AC, BC): six winners split
+    // 3+3+0 (3 ways), 3+2+1 (54) or 2+2+2 (27); the table of who wins what follows by hand.
+    void quoteECoperturaDiUnSistemaNoto() {
+        prova::AmbienteProva a;
+        Sistema(a, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 7, 8, 9}}, 9);
+        Verifica v(a.contesto, a.navigatore);
+        const QString quote = Figlio<QLabel>(v, "Quote")->text();
+        QVERIFY2(quote.contains(QStringLiteral("6   0,0000004818% 1 su 207.538.210")), qPrintable(quote));
+        QVERIFY2(quote.contains(QStringLiteral("COSTO: 3 x 1,00 \u20AC = 3,00 \u20AC")), qPrintable(quote));
+
+        auto* tabella = Figlio<QTableWidget>(v, "TabellaCopertura");
+        QCOMPARE(Figlio<QLabel>(v, "TitoloCopertura")->text(), QStringLiteral("6 VINCENTI FRA I NUMERI GIOCATI: 84 CASI"));
+        const QStringList attese[4] = {{"0", "100%", "32%", "3,6%", "36%", "96%"},
+                                       {"1", "", "64%", "64%", "64%", "3,6%"},
+                                       {"2", "", "3,6%", "", "", ""},
+                                       {"3", "", "", "32%", "", ""}};
+        QCOMPARE(tabella->rowCount(), 4);
+        for (int r = 0; r < 4; ++r)
+            for (int c = 0; c < 6; ++c) QCOMPARE(tabella->item(r, c)->text(), attese[r][c]);
+
+        Figlio<QSpinBox>(v, "VincentiCopertura")->setValue(3);
+        QTest::mouseClick(Figlio<QPushButton>(v, "CalcolaCopertura"), Qt::LeftButton);
+        QCOMPARE(Figlio<QLabel>(v, "TitoloCopertura")->text(), QStringLiteral("3 VINCENTI FRA I NUMERI GIOCATI: 84 CASI"));
+        // Three winners one in each group: every column makes 2.
+        QCOMPARE(tabella->rowCount(), 4);
+        QCOMPARE(tabella->item(3, 0)->text(), QStringLiteral("3"));
+        QCOMPARE(tabella->item(3, 1)->text(), QStringLiteral("32%"));
+        QCOMPARE(tabella->item(2, 0)->text(), QStringLiteral("2"));
+        QCOMPARE(tabella->item(2, 2)->text(), QStringLiteral("3,6%"));
+        QCOMPARE(tabella->item(1, 2)->text(), QStringLiteral("64%"));
+    }
+
     void senzaSistemaLoDiceENonSalva() {
         prova::AmbienteProva a;
         Verifica v(a.contesto, a.navigatore);

@@ -10,6 +10,7 @@
 #include "app/dimensione.h"
 #include "app/ui/scala_finestre.h"
 #include "archive/indirizzo_aggiornamento.h"
+#include "odds/prezzo_colonna.h"
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/twips_qt.h"
 
@@ -93,6 +94,21 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     indirizzo_->setMaxLength(2000);
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
 
+    // The price of one column, which every cost per draw is worked out from.
+    auto* etichettaPrezzo = new QLabel(QStringLiteral("PREZZO DI UNA COLONNA"), this);
+    etichettaPrezzo->setObjectName(QStringLiteral("Label_Prezzo"));
+    etichettaPrezzo->setFont(CarattereSans(8.25, true));
+    etichettaPrezzo->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    etichettaPrezzo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PosizionaTwips(etichettaPrezzo, 180, 2220, 2400, 300);
+    prezzo_ = new QLineEdit(Q(TestoPrezzoColonna(PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma))), this);
+    prezzo_->setObjectName(QStringLiteral("PrezzoColonna"));
+    prezzo_->setFont(CarattereSans(8.25));
+    prezzo_->setMaxLength(12);
+    prezzo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    prezzo_->setToolTip(QStringLiteral("In euro, con la virgola: 1,00 se una colonna costa un euro"));
+    etichettaPrezzo->setToolTip(prezzo_->toolTip());
+    PosizionaTwips(prezzo_, 2650, 2190, 1535, 330);
     // The size every window is drawn at, from the next start.
     auto* etichettaDimensione = new QLabel(QStringLiteral("DIMENSIONE finestre:"), this);
     etichettaDimensione->setObjectName(QStringLiteral("Label_Dimensione"));
@@ -135,7 +151,19 @@ void Setup::Esci() {
         indirizzo_->setFocus();
         return;
     }
+    const std::optional<long long> prezzo = LeggiPrezzoColonna(S(prezzo_->text()));
+    if (!prezzo) {
+        contesto_.dialoghi.Messaggio("IL PREZZO DI UNA COLONNA VA SCRITTO IN EURO, CON LA VIRGOLA (COME 1,00),\n"
+                                     "DA 0,01 A 1000,00.\nIl prezzo non e' stato salvato.",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
+        prezzo_->setFocus();
+        return;
+    }
     const std::filesystem::path& cartella = contesto_.stato.cartellaProgramma;
+    if (*prezzo != PrezzoColonnaSalvato(cartella) && !SalvaPrezzoColonna(cartella, *prezzo))
+        contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE IL PREZZO DI UNA COLONNA !!!\nLa cartella del programma non "
+                                     "e' scrivibile.",
+                                     "ATTENZIONE !!!", IconaMessaggio::Attenzione);
     if (indirizzo != LeggiIndirizzoAggiornamento(cartella) && !SalvaIndirizzoAggiornamento(cartella, indirizzo))
         contesto_.dialoghi.Messaggio("IMPOSSIBILE SALVARE L'INDIRIZZO PER AGGIORNA !!!\nLa cartella del programma non "
                                      "e' scrivibile.",

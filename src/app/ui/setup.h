@@ -1,9 +1,9 @@
 #pragma once
-// The settings window: the three sound switches, the web address of AGGIORNA and the size the
-// windows are drawn at (both kept in the program folder's impostazioni.txt, saved on ESCI; a new
-// size takes effect at the next start). Not kept between openings: "ESCI" closes it for
-// good, and the next opening builds it again, which ticks the boxes from the switches (and so
-// starts the music again from the beginning when it is on).
+// The settings window: the three sound switches, the web address of AGGIORNA, the price of one
+// column and the size the windows are drawn at (all kept in the program folder's impostazioni.txt,
+// saved on ESCI; a new size takes effect at the next start). Not kept between openings: "ESCI"
+// closes it for good, and the next opening builds it again, which ticks the boxes from the switches
+// (and so starts the music again from the beginning when it is on).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -25,6 +25,7 @@ public:
     QCheckBox* Effetti() const { return effetti_; }
     QLineEdit* Indirizzo() const { return indirizzo_; }
     QComboBox* Dimensione() const { return dimensione_; }
+    QLineEdit* Prezzo() const { return prezzo_; }
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -40,6 +41,7 @@ private:
     QCheckBox* effetti_;
     QLineEdit* indirizzo_;
     QComboBox* dimensione_;
+    QLineEdit* prezzo_;
     QPixmap sfondo_;
 };
 

@@ -10,6 +10,9 @@
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
+#include "common/testo_numeri.h"
+#include "odds/prezzo_colonna.h"
+#include "odds/probabilita.h"
 
 namespace numerello {
 
@@ -74,6 +77,12 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lista_->setResizeMode(QListView::Adjust);
     lista_->setTextElideMode(Qt::ElideNone);
+
+    costo_ = new QLabel(this);
+    costo_->setObjectName(QStringLiteral("LabelCosto"));
+    costo_->setFont(CarattereSans(8.25, true));
+    costo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PosizionaTwips(costo_, 5880, 90, 3480, 330);
 
     Titolo(QStringLiteral("NUMERI DEL SISTEMA"), this, 5880, 450, 3480, 270);
     numeri_->setObjectName(QStringLiteral("Label1"));
@@ -164,6 +173,12 @@ void Presenti::Mostra() {
     const SchermoPresenti& s = presenti_.schermo;
     intestazione_->setText(Q(s.intestazione));
     numeri_->setText(Q(s.numeri));
+    const long colonne = contesto_.stato.SistemaCorrente.colonne;
+    const long long prezzo = PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma);
+    costo_->setText(colonne > 0 ? QStringLiteral("COSTO PER ESTRAZIONE: %1").arg(Q(TestoEuro(CostoColonne(colonne, prezzo))))
+                                : QString());
+    costo_->setToolTip(colonne > 0 ? QStringLiteral("%1 colonne x %2").arg(Q(NumeroRaggruppato(colonne)), Q(TestoEuro(prezzo)))
+                                   : QString());
     lista_->clear();
     for (const std::string& riga : s.lista) lista_->addItem(Q(riga));
 }

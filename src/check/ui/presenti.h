@@ -41,6 +41,7 @@ private:
     QCheckBox* stampa_;
     QScrollBar* barra_;
     QLabel* data_;
+    QLabel* costo_ = nullptr;  // the cost per draw of the current system
 };
 
 }  // namespace numerello

@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 
 #include "check/ui/riquadro_conteggio.h"
+#include "common/testo_numeri.h"
+#include "odds/prezzo_colonna.h"
+#include "odds/probabilita.h"
 #include "common/ui/controlli_twips.h"
 #include "common/ui/twips_qt.h"
 
@@ -35,7 +38,7 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
       tabella_(new Griglia(this)),
       maggiori_(new QListWidget(this)) {
     (void)navigatore;
-    PreparaFinestra(this, QStringLiteral("Storico"), 12600, 7560, QStringLiteral("Numerello - Storico del sistema"));
+    PreparaFinestra(this, QStringLiteral("Storico"), 12600, 8340, QStringLiteral("Numerello - Storico del sistema"));
     const auto& cartella = contesto_.stato.cartellaProgramma;
 
     // Every draw of the range, newest first as the bars go.
@@ -52,6 +55,15 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     maggiori_->setUniformItemSizes(true);
     maggiori_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     PosizionaTwips(maggiori_, 120, 5370, 12360, 2070);
+
+    // Under the big wins: the 2s, the cost per draw and the money spent, and what the program
+    // does not know.
+    dueESpesa_ = new QLabel(this);
+    dueESpesa_->setObjectName(QStringLiteral("LabelDueSpesa"));
+    dueESpesa_->setFont(CarattereSans(8.25, true));
+    dueESpesa_->setWordWrap(true);
+    dueESpesa_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PosizionaTwips(dueESpesa_, 120, 7470, 12360, 810);
 
     // The system and the range.
     Titolo(QStringLiteral("SISTEMA CORRENTE"), QStringLiteral("TitoloSistema"), kColonna, 90, kLarghezzaColonna, this);
@@ -135,6 +147,15 @@ void Storico::Mostra() {
     const auto totali = r.totali.Valori();
     for (size_t i = 0; i < 5; ++i) totali_[i]->setText(QString::number(totali[i]));
     vincenti_->setText(QString::number(r.EstrazioniVincenti()));
+    const long long prezzo = PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma);
+    dueESpesa_->setText(
+        QStringLiteral("DUE PUNTI: %1 (nelle %2 estrazioni dal luglio 2009; prima il 2 non era pagato)\n"
+                       "COSTO PER ESTRAZIONE: %3 x %4 = %5     SPESA NEL PERIODO: %6\n"
+                       "I premi cambiano da un concorso all'altro e il programma non li conosce: il valore delle vincite "
+                       "non è calcolato.")
+            .arg(Q(NumeroRaggruppato(r.due)), Q(NumeroRaggruppato(r.estrazioniConDue)),
+                 Q(NumeroRaggruppato(contesto_.stato.SistemaCorrente.colonne)), Q(TestoEuro(prezzo)),
+                 Q(TestoEuro(CostoColonne(contesto_.stato.SistemaCorrente.colonne, prezzo))), Q(TestoEuro(SpesaStorico(r)))));
 
     static const char* const intestazioni[8] = {"N.", "DATA", "ESTRAZIONE", "Tre", "Quattro", "Cinque", "5 + 1", "Sei"};
     const int colonne = 8;

@@ -25,6 +25,8 @@ public:
     BarraFinestra* Al() const { return al_; }
     QLabel* Totale(int i) const { return totali_[static_cast<size_t>(i)]; }
     QLabel* Vincenti() const { return vincenti_; }
+    // The 2s, the cost per draw and the money spent over the range, under the big wins.
+    QLabel* DueESpesa() const { return dueESpesa_; }
     Griglia* Tabella() const { return tabella_; }
     QListWidget* Maggiori() const { return maggiori_; }
 
@@ -40,6 +42,7 @@ private:
     BarraFinestra* al_;
     std::array<QLabel*, 5> totali_{};
     QLabel* vincenti_;
+    QLabel* dueESpesa_ = nullptr;
     Griglia* tabella_;
     QListWidget* maggiori_;
     RisultatoStorico risultato_;

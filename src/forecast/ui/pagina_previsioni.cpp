@@ -64,6 +64,15 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     previsione_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previsione_->setStyleSheet(QStringLiteral("background: transparent;"));
 
+    perCaso_ = new QLabel(this);
+    perCaso_->setObjectName(QStringLiteral("LabelPerCaso"));
+    perCaso_->setFont(CarattereSans(7.5, true));
+    perCaso_->setStyleSheet(QStringLiteral("color: #0b2a5b; background: transparent;"));
+    perCaso_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    perCaso_->setWordWrap(true);
+    perCaso_->setToolTip(QStringLiteral("Le estrazioni passate non cambiano le probabilità di quelle future"));
+    PosizionaTwips(perCaso_, 4680, 3030, 4455, 600);
+
     label55_ = NuovaEtichettaLimite(QStringLiteral("Label55"), 9.75, this);
     PosizionaTwips(label55_, 4680, 3840, 2400, 300);
     hscroll5_ = new BarraFinestra(QStringLiteral("HScroll5"), true, label55_, Stato().cartellaProgramma, this);
@@ -116,6 +125,7 @@ void PaginaPrevisioni::Previsione() {
     const long d = hscroll5_->value();
     list3_->clear();
     previsione_->clear();
+    perCaso_->clear();
 
     ArchivioEstrazioni archivio(Stato().cartellaProgramma);
     if (const EsitoArchivio esito = archivio.Apri(); esito != EsitoArchivio::Ok) {
@@ -130,6 +140,9 @@ void PaginaPrevisioni::Previsione() {
     RegistraPrevisione(Stato(), d, p);
     previsione_->setText(Q(TestoPrevisioneInRighe(p.numeri, kNumeriPerRiga)));
     for (const std::string& riga : p.uscite) list3_->addItem(Q(riga));
+    QStringList perCaso;
+    for (const std::string& riga : RigheUsciteAttese(p)) perCaso << Q(riga);
+    perCaso_->setText(perCaso.join(QLatin1Char('\n')));
     if (!p.Completa())
         Ctx().dialoghi.Messaggio(MessaggioPrevisioneIncompleta(p, TestoData(estrazioneD)), "ATTENZIONE !!!",
                                  IconaMessaggio::Attenzione);

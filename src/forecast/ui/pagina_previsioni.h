@@ -35,6 +35,7 @@ private:
     QListWidget* list3_;
     QListWidget* list6_;
     QLabel* previsione_;
+    QLabel* perCaso_ = nullptr;  // the hits found beside what chance alone gives
     QLineEdit* numeri_;
     QPushButton* esci_;
     QPushButton* ridotti_;

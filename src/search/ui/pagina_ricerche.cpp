@@ -9,6 +9,7 @@
 #include "archive/archivio_estrazioni.h"
 #include "common/testo_numeri.h"
 #include "common/ui/twips_qt.h"
+#include "odds/probabilita_sorte.h"
 #include "search/stampe.h"
 
 namespace numerello {
@@ -178,6 +179,11 @@ void PaginaRicerche::CostruisciRisultati() {
     settimane_->setText(QString());
     PosizionaTwips(settimane_, kColonnaLista, 4740, kLarghezzaLista, 330);
     CollegaSettimane(hscroll2_, hscroll1_, settimane_);
+
+    // Beside FREQUENZA and RITARDO, after a search: what chance alone gives.
+    quote_ = Etichetta(QString(), QStringLiteral("LabelQuoteRicerca"), this, 7.5, true);
+    quote_->setAlignment(Qt::AlignCenter);
+    PosizionaTwips(quote_, kColonnaLista, 5070, kLarghezzaLista, 390);
 }
 
 void PaginaRicerche::CostruisciPulsanti() {
@@ -276,6 +282,12 @@ void PaginaRicerche::Cerca() {
     frequenza_->setText(Q(TestoNumero(r.frequenza)));
     ritardo_->setText(Q(TestoNumero(r.ritardo)));
     ritardoMax_->setText(Q(TestoNumero(r.ritardoMassimo)));
+    QStringList quote;
+    for (const std::string& riga : RigheQuoteRicerca(r, criteri.posizioni)) quote << Q(riga);
+    quote_->setText(quote.join(QLatin1Char('\n')));
+    quote_->setToolTip(QStringLiteral("Su %1 estrazioni esaminate. Le stesse probabilità valgono per ogni estrazione: "
+                                      "le estrazioni passate non cambiano quelle future.")
+                           .arg(Q(NumeroRaggruppato(r.esaminate))));
     QStringList righe;
     righe.reserve(static_cast<qsizetype>(r.righe.size()));
     for (size_t m = 0; m < r.righe.size(); ++m) righe << Q(RigaLista(static_cast<long>(m) + 1, r.righe[m]));

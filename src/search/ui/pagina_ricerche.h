@@ -51,6 +51,7 @@ private:
     QLabel* etichettaDal_ = nullptr;         // Label32
     QLabel* etichettaAl_ = nullptr;          // Label33
     QLabel* settimane_ = nullptr;            // Label38
+    QLabel* quote_ = nullptr;  // what chance alone gives, under the range
     BarraFinestra* hscroll2_ = nullptr;      // DAL
     BarraFinestra* hscroll1_ = nullptr;      // AL
     PulsanteAnimato* cerca_ = nullptr;

@@ -150,6 +150,7 @@ void Sistemi::MostraPagina(int indice) {
         if (linguette_->currentIndex() != indice) linguette_->setCurrentIndex(indice);
         linguette_->raise();
     }
+    if (indice == 3) MostraQuote();
 }
 
 QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
@@ -247,8 +248,8 @@ QWidget* Sistemi::CreaPaginaVerifica(QWidget* schede) {
     auto* storico = Pulsante(QStringLiteral("STORICO"), QStringLiteral("CommandButtonStorico"), cornice, 1162, 2010, 1620, 450);
     connect(verifica, &QPushButton::clicked, this, &Sistemi::Verifica);
     connect(storico, &QPushButton::clicked, this, &Sistemi::Storico);
-    // The rest of the page is the frame of the system's odds and cost, empty until they are shown.
-    Cornice(QStringLiteral("Probabilità e costo"), QStringLiteral("FrameQuoteCosto"), p, 195, 3390, 3945, 3030);
+    // The rest of the page is the frame of the system's odds and cost.
+    CreaCorniceQuote(Cornice(QStringLiteral("Probabilità e costo"), QStringLiteral("FrameQuoteCosto"), p, 195, 3390, 3945, 3030));
     return p;
 }
 
@@ -335,6 +336,7 @@ void Sistemi::Verifica() {
         MostraSistema(SistemaCorrenteDati(ctx_.stato.SistemaCorrente));
         if (const auto garanzia = GaranziaDeiCommenti(ctx_.stato.SistemaCorrente)) combo1_->setEditText(Q(*garanzia));
     }
+    MostraQuote();
 }
 
 void Sistemi::Storico() {

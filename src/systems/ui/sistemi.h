@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QTableWidget>
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "common/ui/griglia.h"
 #include "common/ui/navigatore.h"
 #include "systems/condizioni_sviluppo.h"
+#include "systems/garanzia.h"
 #include "systems/salva_sistema.h"
 
 namespace numerello {
@@ -56,6 +58,11 @@ private:
     QWidget* CreaPaginaCondizioni(QWidget* schede);
     QWidget* CreaPaginaGruppi(QWidget* schede);
     QWidget* CreaPaginaVerifica(QWidget* schede);
+    // The odds and cost frame of the Verifica page: the cost per draw and the expected winning
+    // columns of the grid's system at once, the odds of its best column when CALCOLA is pressed.
+    void CreaCorniceQuote(QWidget* cornice);
+    void MostraQuote();
+    void CalcolaQuote();
     QWidget* NuovaPagina(QWidget* schede, const QString& nome);
     void PreparaGriglia1(int righe);
     void PreparaGriglia2();
@@ -104,6 +111,10 @@ private:
     Griglia* grid2_ = nullptr;
 
     int garanzia_ = 1;
+
+    QLabel* costo_ = nullptr;
+    QTableWidget* quote_ = nullptr;
+    ColonneSistema colonneQuote_;  // the system whose best-column odds the frame shows
 
     // The system the grid shows, whatever put it there (a development, complete or stopped, a
     // load, the verification window): every command works on it and on nothing else.

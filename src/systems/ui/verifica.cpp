@@ -92,7 +92,7 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     setObjectName(QStringLiteral("Verifica"));
     setWindowTitle(QStringLiteral("Numerello - VERIFICA"));
     setModal(true);
-    setFixedSize(1000, 700);
+    setFixedSize(1340, 700);
     setStyleSheet(QString::fromLatin1(kStile));
 
     intestazione_->setObjectName(QStringLiteral("Intestazione"));
@@ -184,7 +184,11 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     sotto->addWidget(riquadroColonne, 2);
     sotto->addLayout(destra, 3);
 
-    auto* tutto = new QVBoxLayout(this);
+    // The odds per draw and the coverage table stand in a column of their own on the right.
+    auto* tutto = new QVBoxLayout;
+    auto* conQuote = new QHBoxLayout(this);
+    conQuote->addLayout(tutto, 1);
+    conQuote->addWidget(CreaColonnaQuote());
     tutto->addWidget(intestazione_);
     tutto->addWidget(enunciato_);
     tutto->addWidget(griglia_);
@@ -221,7 +225,7 @@ bool Verifica::Calcola() {
     }
     std::optional<TabellaGaranzia> esito;
     EseguiConAvanzamento(this, QStringLiteral("CALCOLO DELLA GARANZIA..."), [&](const RapportoLavoro& rapporto) {
-        esito = CalcolaGaranzia(colonne, [&](double quota) { return rapporto(quota, {}); });
+        esito = CalcolaGaranzia(colonne, [&](double quota) { return rapporto(quota, {}); }, true);
     });
     tabella_ = esito;
     MostraTabella();
@@ -239,6 +243,7 @@ bool Verifica::Calcola() {
 }
 
 void Verifica::MostraTabella() {
+    MostraQuote();
     griglia_->clearContents();
     libreria_->setEnabled(tabella_.has_value());
     salva_->setEnabled(tabella_.has_value());

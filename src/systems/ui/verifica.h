@@ -1,8 +1,8 @@
 #pragma once
 // The window Verifica: what the current system really guarantees (the exact table over every way
 // the winners can fall among its numbers, and the plain statement), the cases it leaves
-// uncovered for a guarantee, and OTTIMIZZA, which looks for a smaller system with a chosen
-// guarantee and makes it the current system.
+// uncovered for a guarantee, the exact odds per draw and the coverage table, and OTTIMIZZA, which
+// looks for a smaller system with a chosen guarantee and makes it the current system.
 #include <QDialog>
 #include <optional>
 
@@ -39,6 +39,17 @@ public:
 private:
     void MostraSistema();
     void MostraTabella();
+    // The column of the odds per draw (from the table, which counts the Jolly) and of the coverage
+    // table for the chosen count of winners.
+    QWidget* CreaColonnaQuote();
+    void MostraQuote();
+    void MostraCopertura();
+
+public:
+    // The coverage table for the winners chosen in its box; false when stopped.
+    bool CalcolaCopertura();
+
+private:
 
     Contesto& contesto_;
     Navigatore& navigatore_;
@@ -57,6 +68,10 @@ private:
     QLabel* esitoOttimizza_;
     QPushButton* libreria_;
     QPushButton* salva_;
+    QLabel* quote_ = nullptr;
+    QSpinBox* vincentiCopertura_ = nullptr;
+    QLabel* titoloCopertura_ = nullptr;
+    QTableWidget* copertura_ = nullptr;
 };
 
 }  // namespace numerello
