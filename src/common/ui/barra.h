@@ -1,5 +1,5 @@
 #pragma once
-// Moving a scroll bar from a command.
+// Moving a scroll bar from a command, and a bar a keyboard player moves.
 #include <QScrollBar>
 #include <algorithm>
 
@@ -13,6 +13,13 @@ inline bool PortaBarra(QScrollBar* barra, long massimo, long valore) {
     const int prima = barra->value();
     barra->setValue(static_cast<int>(std::max(1L, valore)));
     return barra->value() == prima;
+}
+
+// A bar the Tab key reaches, moved there with the arrows, Page keys, Home and End, and named for a
+// screen reader.
+inline void BarraDaTastiera(QScrollBar* barra, const QString& nome) {
+    barra->setFocusPolicy(Qt::StrongFocus);
+    barra->setAccessibleName(nome);
 }
 
 }  // namespace numerello

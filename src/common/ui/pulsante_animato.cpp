@@ -1,6 +1,9 @@
 #include "common/ui/pulsante_animato.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "common/ui/tastiera.h"
 
 #include "common/ui/twips_qt.h"
 
@@ -22,6 +25,12 @@ QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
     return nome + QStringLiteral(".png");
 }
 
+QString PulsanteAnimato::Nome(PulsanteAnimazione tipo) {
+    static const char* nomi[kNumeroPulsanti] = {"ESCI",  "AIUTO", "SETUP",           "STAMPA",
+                                                "COPIA", "CERCA", "NUOVA ESTRAZIONE", "SALVA"};
+    return QString::fromLatin1(nomi[static_cast<int>(tipo)]);
+}
+
 PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* parent)
     : QLabel(parent), tipo_(tipo), indice_(indice) {
     RegistraImmagini();
@@ -33,6 +42,10 @@ PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* p
     setScaledContents(false);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(Nome(tipo));
+    setToolTip(Nome(tipo));
+    AttivaAnelloFuoco();
     MostraRiposo();
 }
 
@@ -70,6 +83,21 @@ void PulsanteAnimato::mouseMoveEvent(QMouseEvent* evento) {
 void PulsanteAnimato::mouseReleaseEvent(QMouseEvent* evento) {
     if (rect().contains(evento->position().toPoint())) emit rilasciato();
     evento->accept();
+}
+
+void PulsanteAnimato::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            evento->accept();
+            Premi();
+            return;
+        default:
+            break;
+    }
+    QLabel::keyPressEvent(evento);
 }
 
 }  // namespace numerello
