@@ -90,6 +90,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     indirizzo_->setFont(CarattereSans(8.25));
     indirizzo_->setMaxLength(2000);
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
+    etichetta->setBuddy(indirizzo_);  // a screen reader names the box by the words over it
 
     auto* esci = PulsanteEsci(this, 1560, 2370, 1035, 420);
     connect(esci, &QPushButton::clicked, this, &Setup::Esci);

@@ -9,6 +9,8 @@
 
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/barra.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -96,6 +98,7 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     PosizionaTwips(controllo, 5880, 2940, 3480, 1050);
     barra_->setParent(controllo);
     barra_->setObjectName(QStringLiteral("HScroll1"));
+    BarraDaTastiera(barra_, QStringLiteral("ESTRAZIONE DA CONTROLLARE"));
     PosizionaTwips(barra_, 120, 330, 3240, 270);
     data_->setParent(controllo);
     data_->setObjectName(QStringLiteral("Label2"));
@@ -142,6 +145,14 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
         contesto_.suoni.Click();
         accept();
     });
+    Scorciatoia(sistema, QKeySequence(Qt::ALT | Qt::Key_I));
+    Scorciatoia(carica, QKeySequence(Qt::ALT | Qt::Key_C));
+    Scorciatoia(salva, QKeySequence(Qt::ALT | Qt::Key_S));
+    Scorciatoia(vincite, QKeySequence(Qt::ALT | Qt::Key_O));
+    Scorciatoia(schedine, QKeySequence(Qt::ALT | Qt::Key_H));
+    Scorciatoia(verifica, QKeySequence(Qt::ALT | Qt::Key_F));
+    Scorciatoia(storico, QKeySequence(Qt::ALT | Qt::Key_T));
+    PreparaTastiera(this, sistema, esci);
 
     // The draw picker starts on the newest draw.
     const long totale = contesto_.stato.TotaleEstrazioni;

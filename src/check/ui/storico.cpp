@@ -5,6 +5,7 @@
 
 #include "check/ui/riquadro_conteggio.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -99,6 +100,10 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
         contesto_.suoni.Click();
         accept();
     });
+    Scorciatoia(calcola, QKeySequence(Qt::ALT | Qt::Key_A));
+    Scorciatoia(stampa, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(copia, QKeySequence(Qt::ALT | Qt::Key_P));
+    PreparaTastiera(this, calcola, esci);
 
     // The whole archive, newest draw first.
     const long totale = TotaleArchivio(cartella);

@@ -223,6 +223,13 @@ void Scorciatoia(PulsanteAnimato* pulsante, const QKeySequence& tasti) {
     pulsante->setToolTip(TestoConTasti(base, tasti));
 }
 
+void InvioEsegue(QWidget* controllo, std::function<void()> azione) {
+    for (const QKeySequence& tasto : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* invio = new QShortcut(tasto, controllo, nullptr, nullptr, Qt::WidgetShortcut);
+        QObject::connect(invio, &QShortcut::activated, controllo, azione);
+    }
+}
+
 void RendiCasella(QWidget* casella, const QString& nome) {
     InstallaFabbrica();
     casella->setProperty(kCasella, true);

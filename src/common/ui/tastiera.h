@@ -34,6 +34,9 @@ void Scorciatoia(PulsanteAnimato* pulsante, const QKeySequence& tasti);
 // The tooltip text for a command with its keys: "CERCA (Ctrl+F)".
 QString TestoConTasti(const QString& testo, const QKeySequence& tasti);
 
+// Enter (either key) on this control runs `azione`, as a click on it does (a list, a grid).
+void InvioEsegue(QWidget* controllo, std::function<void()> azione);
+
 // A widget drawn as a box a player chooses (a number of a board): a screen reader hears a check
 // box with its name and whether it is chosen.
 void RendiCasella(QWidget* casella, const QString& nome);

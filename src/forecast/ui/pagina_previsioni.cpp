@@ -1,7 +1,5 @@
 #include "forecast/ui/pagina_previsioni.h"
 
-#include <QShortcut>
-
 #include "common/testo_numeri.h"
 #include "common/ui/controlli_twips.h"
 #include "common/ui/tastiera.h"
@@ -99,12 +97,9 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     connect(esci_, &QPushButton::clicked, this, &PaginaPrevisioni::Esci);
     connect(list6_, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) { ApriSistema(list6_->row(voce)); });
     // From the keyboard Enter opens the system under the cursor, as a click does.
-    for (const QKeySequence& tasto : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
-        auto* invio = new QShortcut(tasto, list6_, nullptr, nullptr, Qt::WidgetShortcut);
-        connect(invio, &QShortcut::activated, this, [this] {
-            if (list6_->currentRow() >= 0) ApriSistema(list6_->currentRow());
-        });
-    }
+    InvioEsegue(list6_, [this] {
+        if (list6_->currentRow() >= 0) ApriSistema(list6_->currentRow());
+    });
     Scorciatoia(previsione, QKeySequence(Qt::ALT | Qt::Key_P));
     Scorciatoia(stampa, QKeySequence(Qt::CTRL | Qt::Key_P));
     Scorciatoia(sistemi, QKeySequence(Qt::ALT | Qt::Key_S));
