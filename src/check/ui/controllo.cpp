@@ -73,6 +73,7 @@ Controllo::Controllo(Contesto& contesto, Navigatore& navigatore, QWidget* parent
         if (QFontMetrics(fisso).horizontalAdvance(QStringLiteral("000000    ")) >= spazio) break;
     }
     lista_->setObjectName(QStringLiteral("List1"));
+    lista_->setAccessibleName(QStringLiteral("SCHEDINE E PUNTI"));
     lista_->setFont(fisso);
     lista_->setUniformItemSizes(true);
     PosizionaTwips(lista_, kMargine, 1680, kLarghezza - 2 * kMargine, 3270);

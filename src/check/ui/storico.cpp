@@ -43,10 +43,12 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("VINCITE DEL SISTEMA ESTRAZIONE PER ESTRAZIONE"), QStringLiteral("TitoloTabella"), 120, 90,
            8520, this);
     tabella_->setObjectName(QStringLiteral("Grid1"));
+    tabella_->setAccessibleName(QStringLiteral("VINCITE DEL SISTEMA ESTRAZIONE PER ESTRAZIONE"));
     PosizionaTwips(tabella_, 120, 360, 8520, 4620);
 
     Titolo(QStringLiteral("VINCITE DI CINQUE O PIU'"), QStringLiteral("TitoloMaggiori"), 120, 5100, 8520, this);
     maggiori_->setObjectName(QStringLiteral("List1"));
+    maggiori_->setAccessibleName(QStringLiteral("VINCITE DI CINQUE O PIU'"));
     QFont fisso(QStringLiteral("DejaVu Sans Mono"));
     fisso.setPointSizeF(8.25);
     maggiori_->setFont(fisso);

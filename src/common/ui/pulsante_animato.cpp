@@ -26,7 +26,7 @@ QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
 }
 
 QString PulsanteAnimato::Nome(PulsanteAnimazione tipo) {
-    static const char* nomi[kNumeroPulsanti] = {"ESCI",  "AIUTO", "SETUP",           "STAMPA",
+    static const char* nomi[kNumeroPulsanti] = {"ESCI DAL PROGRAMMA", "AIUTO", "SETUP", "STAMPA",
                                                 "COPIA", "CERCA", "NUOVA ESTRAZIONE", "SALVA"};
     return QString::fromLatin1(nomi[static_cast<int>(tipo)]);
 }
@@ -47,6 +47,7 @@ PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* p
     setToolTip(Nome(tipo));
     AttivaAnelloFuoco();
     MostraRiposo();
+    PreparaAccessibile(this);
 }
 
 void PulsanteAnimato::MostraCella(int cella) {

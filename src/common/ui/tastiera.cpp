@@ -173,12 +173,26 @@ private:
     std::function<void()> azione_;
 };
 
+// A widget asked about while it was being built (its words set in its constructor, with a screen
+// reader listening) has a plain interface kept for it: it is dropped, so that the next question
+// gets the one of this file.
+void Rinnova(QWidget* w) {
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    if (i && !dynamic_cast<AccessibilePulsante*>(i) && !dynamic_cast<AccessibileCasella*>(i))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
+}
+
 void InstallaFabbrica() {
     static const bool fatto = (QAccessible::installFactory(&Fabbrica), true);
     (void)fatto;
 }
 
 }  // namespace
+
+void PreparaAccessibile(PulsanteAnimato* pulsante) {
+    InstallaFabbrica();
+    Rinnova(pulsante);
+}
 
 void AttivaAnelloFuoco() {
     InstallaFabbrica();
@@ -234,6 +248,7 @@ void RendiCasella(QWidget* casella, const QString& nome) {
     InstallaFabbrica();
     casella->setProperty(kCasella, true);
     casella->setAccessibleName(nome);
+    Rinnova(casella);
 }
 
 void ImpostaScelta(QWidget* casella, bool scelta) {

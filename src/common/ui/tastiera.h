@@ -37,6 +37,9 @@ QString TestoConTasti(const QString& testo, const QKeySequence& tasti);
 // Enter (either key) on this control runs `azione`, as a click on it does (a list, a grid).
 void InvioEsegue(QWidget* controllo, std::function<void()> azione);
 
+// A picture button is heard as a button (called once it is built).
+void PreparaAccessibile(PulsanteAnimato* pulsante);
+
 // A widget drawn as a box a player chooses (a number of a board): a screen reader hears a check
 // box with its name and whether it is chosen.
 void RendiCasella(QWidget* casella, const QString& nome);
