@@ -1,7 +1,9 @@
 #pragma once
-// Moving a scroll bar from a command, and a bar a keyboard player moves.
+// Moving a scroll bar from a command (and, through tastiera.h, a bar a keyboard player moves).
 #include <QScrollBar>
 #include <algorithm>
+
+#include "common/ui/tastiera.h"
 
 namespace numerello {
 
@@ -13,13 +15,6 @@ inline bool PortaBarra(QScrollBar* barra, long massimo, long valore) {
     const int prima = barra->value();
     barra->setValue(static_cast<int>(std::max(1L, valore)));
     return barra->value() == prima;
-}
-
-// A bar the Tab key reaches, moved there with the arrows, Page keys, Home and End, and named for a
-// screen reader.
-inline void BarraDaTastiera(QScrollBar* barra, const QString& nome) {
-    barra->setFocusPolicy(Qt::StrongFocus);
-    barra->setAccessibleName(nome);
 }
 
 }  // namespace numerello

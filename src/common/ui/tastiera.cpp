@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -182,6 +183,35 @@ void Rinnova(QWidget* w) {
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(i));
 }
 
+// The keys of a bar: a scroll bar reverses its controls for the wheel, which would make the left
+// arrow move a horizontal bar to the right.
+class TastiBarra : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return false;
+        auto* barra = static_cast<QScrollBar*>(oggetto);
+        const auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+        QAbstractSlider::SliderAction azione = QAbstractSlider::SliderNoAction;
+        switch (tasto->key()) {
+            case Qt::Key_Left:
+            case Qt::Key_Up: azione = QAbstractSlider::SliderSingleStepSub; break;
+            case Qt::Key_Right:
+            case Qt::Key_Down: azione = QAbstractSlider::SliderSingleStepAdd; break;
+            case Qt::Key_PageUp: azione = QAbstractSlider::SliderPageStepSub; break;
+            case Qt::Key_PageDown: azione = QAbstractSlider::SliderPageStepAdd; break;
+            case Qt::Key_Home: azione = QAbstractSlider::SliderToMinimum; break;
+            case Qt::Key_End: azione = QAbstractSlider::SliderToMaximum; break;
+            default: return false;
+        }
+        barra->triggerAction(azione);
+        return true;
+    }
+};
+
 void InstallaFabbrica() {
     static const bool fatto = (QAccessible::installFactory(&Fabbrica), true);
     (void)fatto;
@@ -235,6 +265,12 @@ void Scorciatoia(PulsanteAnimato* pulsante, const QKeySequence& tasti) {
     QObject::connect(s, &QShortcut::activated, pulsante, &PulsanteAnimato::Premi);
     const QString base = pulsante->toolTip().isEmpty() ? pulsante->accessibleName() : pulsante->toolTip();
     pulsante->setToolTip(TestoConTasti(base, tasti));
+}
+
+void BarraDaTastiera(QScrollBar* barra, const QString& nome) {
+    barra->setFocusPolicy(Qt::StrongFocus);
+    barra->setAccessibleName(nome);
+    barra->installEventFilter(new TastiBarra(barra));
 }
 
 void InvioEsegue(QWidget* controllo, std::function<void()> azione) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QScrollBar;
 class QTabBar;
 
 namespace numerello {
@@ -33,6 +34,10 @@ void Scorciatoia(QAbstractButton* pulsante, const QKeySequence& tasti);
 void Scorciatoia(PulsanteAnimato* pulsante, const QKeySequence& tasti);
 // The tooltip text for a command with its keys: "CERCA (Ctrl+F)".
 QString TestoConTasti(const QString& testo, const QKeySequence& tasti);
+
+// A bar the Tab key reaches, named for a screen reader, moved with the arrows (left and up go to
+// lower values, as the bar is drawn), Page Up / Page Down, Home and End.
+void BarraDaTastiera(QScrollBar* barra, const QString& nome);
 
 // Enter (either key) on this control runs `azione`, as a click on it does (a list, a grid).
 void InvioEsegue(QWidget* controllo, std::function<void()> azione);
