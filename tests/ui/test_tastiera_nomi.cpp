@@ -236,6 +236,11 @@ private slots:
         QCOMPARE(i->text(QAccessible::Name), QStringLiteral("CERCA"));
         QVERIFY(i->state().focusable);
         QCOMPARE(cerca->toolTip(), QStringLiteral("CERCA (Ctrl+F)"));
+        // Keys as an Italian keyboard names them.
+        QCOMPARE(s.findChild<QWidget*>(QStringLiteral("Animazione_Copia_1"))->toolTip(),
+                 QStringLiteral("COPIA (Ctrl+Maiusc+C)"));
+        QCOMPARE(TestoConTasti(QStringLiteral(">>"), QKeySequence(Qt::ALT | Qt::Key_Right)),
+                 QStringLiteral(">> (Alt+Destra)"));
         QSignalSpy premuto(cerca, &PulsanteAnimato::rilasciato);
         i->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(premuto.size(), 1);

@@ -140,15 +140,16 @@ private:
 };
 
 AnelloFuoco* AnelloDi(QWidget* finestra) {
+    // While a window is being destroyed its list of children holds empty places.
     for (QObject* figlio : finestra->children())
-        if (figlio->objectName() == QLatin1String("AnelloFuoco"))
-            if (auto* a = dynamic_cast<AnelloFuoco*>(figlio)) return a;
+        if (auto* a = dynamic_cast<AnelloFuoco*>(figlio)) return a;
     return nullptr;
 }
 
-void FuocoCambiato(QWidget* prima, QWidget* ora) {
-    if (prima && prima->window() != (ora ? ora->window() : nullptr))
-        if (AnelloFuoco* a = AnelloDi(prima->window())) a->Segui(nullptr);
+// The ring follows the focus into the window that now has it. A window that loses the focus keeps
+// its ring where it was (it shows where the focus will be back); nothing is asked of the control
+// that lost the focus, which may be on its way out.
+void FuocoCambiato(QWidget*, QWidget* ora) {
     if (!ora || dynamic_cast<AnelloFuoco*>(ora)) return;
     QWidget* finestra = ora->window();
     if (finestra->windowType() == Qt::Popup || finestra == ora) return;
@@ -250,7 +251,10 @@ void PreparaTastiera(QWidget* finestra, QWidget* primo, QAbstractButton* esci) {
 
 QString TestoConTasti(const QString& testo, const QKeySequence& tasti) {
     QString nome = tasti.toString(QKeySequence::PortableText);
-    nome.replace(QLatin1String("Shift"), QLatin1String("Maiusc"));
+    // The keys as an Italian keyboard names them.
+    static const std::pair<const char*, const char*> nomi[] = {
+        {"Shift", "Maiusc"}, {"PgUp", "Pag su"}, {"PgDown", "Pag giù"}, {"Left", "Sinistra"}, {"Right", "Destra"}};
+    for (const auto& [inglese, italiano] : nomi) nome.replace(QLatin1String(inglese), QString::fromUtf8(italiano));
     return testo + QStringLiteral(" (") + nome + QLatin1Char(')');
 }
 

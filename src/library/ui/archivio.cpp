@@ -211,8 +211,8 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     connect(esci2, &QPushButton::clicked, this, &QDialog::accept);
     schede_->addTab(nuovo, QStringLiteral("Nuovo Sistema"));
     Scorciatoia(riduzione, QKeySequence(Qt::ALT | Qt::Key_R));
-    Scorciatoia(precedenti_, QKeySequence(Qt::CTRL | Qt::Key_PageUp));
-    Scorciatoia(successivi_, QKeySequence(Qt::CTRL | Qt::Key_PageDown));
+    Scorciatoia(precedenti_, QKeySequence(Qt::ALT | Qt::Key_Left));
+    Scorciatoia(successivi_, QKeySequence(Qt::ALT | Qt::Key_Right));
     // Esc leaves as ESCI does; the window opens on the list of quantities.
     PreparaTastiera(this, lista1_, esci);
 
