@@ -67,7 +67,8 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("SISTEMA"), this, 150, 450, 5550, 270);
     lista_->setObjectName(QStringLiteral("List1"));
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setFocusPolicy(Qt::NoFocus);
+    // Read, not chosen from: still the keyboard reaches it, to scroll a long system.
+    lista_->setAccessibleName(QStringLiteral("COLONNE E NOTE DEL SISTEMA"));
     lista_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9, QFont::Bold));
     PosizionaTwips(lista_, 150, 720, 5550, 5880);
     // Comment and guarantee lines are read whole: a long one wraps instead of running off under a
