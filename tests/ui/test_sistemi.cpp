@@ -148,10 +148,13 @@ void TestSistemi::AperturaControlliAlLoroPosto() {
     QVERIFY(grid2->Testo(31, 0).isEmpty());
     QVERIFY(!finestra.findChild<QCheckBox*>(QStringLiteral("CheckBoxGruppi"))->isChecked());
 
-    // Only ESCI closes the window.
+    // Esc leaves through ESCI, its click included.
     finestra.show();
+    const size_t click = b.amb.click.eventi.size();
     QTest::keyClick(&finestra, Qt::Key_Escape);
-    QVERIFY(finestra.isVisible());
+    QVERIFY(!finestra.isVisible());
+    QCOMPARE(b.amb.click.eventi.size(), click + 1);
+    finestra.show();
     finestra.findChild<QPushButton*>(QStringLiteral("CommandButton4"))->click();
     QVERIFY(!finestra.isVisible());
 

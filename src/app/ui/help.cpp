@@ -66,6 +66,7 @@ Help::Help(Contesto& contesto, QWidget* parent)
 
     // The two controls keep their places and sizes when the window is resized.
     testo_->setObjectName(QStringLiteral("RichTextBox1"));
+    testo_->setAccessibleName(QStringLiteral("MANUALE"));
     PosizionaTwips(testo_, 0, 30, 7890, 5220);
     QFont mono(QStringLiteral("Liberation Mono"));
     mono.setStyleHint(QFont::TypeWriter);

@@ -4,6 +4,7 @@
 
 #include "common/combinazioni.h"
 #include "common/ui/griglia.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -16,6 +17,7 @@ QString Conteggio(long long n) { return n == 0 ? QString() : QLocale(QLocale::It
 PaginaCombinazioni::PaginaCombinazioni(AmbienteFinestra& ambiente, QWidget* parent)
     : Pagina(3, ambiente, parent), griglia_(new Griglia(this)) {
     griglia_->setObjectName(QStringLiteral("Grid1"));
+    griglia_->setAccessibleName(QStringLiteral("TABELLA DELLE COMBINAZIONI"));
     PosizionaTwips(griglia_, 240, 480, 9000, 4980);
     griglia_->ImpostaColonne(7);
     griglia_->ImpostaRighe(91);

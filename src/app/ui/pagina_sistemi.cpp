@@ -1,6 +1,7 @@
 #include "app/ui/pagina_sistemi.h"
 
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -16,6 +17,8 @@ PaginaSistemi::PaginaSistemi(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     PosizionaTwips(riduzione, 2940, 1500, 3600, 900);
     auto* archivio = Pulsante(QStringLiteral("ARCHIVIO SISTEMI"), QStringLiteral("CommandButton6"), this);
     PosizionaTwips(archivio, 2940, 3000, 3600, 900);
+    Scorciatoia(riduzione, QKeySequence(Qt::ALT | Qt::Key_R));
+    Scorciatoia(archivio, QKeySequence(Qt::ALT | Qt::Key_A));
     connect(riduzione, &QPushButton::clicked, this, [this] {
         Ctx().suoni.Click();
         Nav().ApriSistemi(window());

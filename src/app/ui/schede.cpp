@@ -8,6 +8,7 @@ namespace numerello {
 Schede::Schede(QWidget* parent) : QWidget(parent), barra_(new QTabBar(this)) {
     setObjectName(QStringLiteral("Tabella"));
     barra_->setObjectName(QStringLiteral("TabellaLinguette"));
+    barra_->setAccessibleName(QStringLiteral("PAGINE"));
     // Seven captions side by side must fit the window's width: no scroll arrows.
     barra_->setIconSize(QSize(84, 19));
     barra_->setUsesScrollButtons(false);
@@ -32,6 +33,7 @@ void Schede::AggiungiPagina(Pagina* pagina, const QPixmap& didascalia, const QSt
     // The caption is a picture; its words stay as the tooltip, and as the caption if the picture is missing.
     const int i = didascalia.isNull() ? barra_->addTab(testo) : barra_->addTab(QIcon(didascalia), QString());
     barra_->setTabToolTip(i, testo);
+    barra_->setAccessibleTabName(i, testo);
     Mostra(barra_->currentIndex());
     barra_->raise();
 }

@@ -1,6 +1,7 @@
 #include "app/ui/sestine.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include "app/ui/setup.h"
 #include "archive/ui/pagina_estrazioni.h"
 #include "archive/ui/pagina_sestine.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "forecast/ui/pagina_previsioni.h"
 #include "search/stampe.h"
@@ -30,7 +32,8 @@ const char* const kDidascalie[7] = {"SESTINE",    "RICERCHE", "STATISTICHE", "CO
 }  // namespace
 
 Sestine::Sestine(Contesto& contesto, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       contesto_(contesto),
       navigatore_(std::make_unique<NavigatoreProgramma>(contesto)),
       ambiente_{contesto, animazioni_, *navigatore_},
@@ -73,6 +76,10 @@ Sestine::Sestine(Contesto& contesto, QWidget* parent)
         schede_->AggiungiPagina(pagine[i], QPixmap(QStringLiteral(":/immagini/linguetta%1.png").arg(i)),
                                 QString::fromLatin1(kDidascalie[i]));
     schede_->ImpostaPagina(0);
+    ScorciatoieLinguette(this, schede_->Barra());
+    // The window opens with the focus on the page tabs; Tab goes on through the page's commands,
+    // then SETUP, "?" and ESCI.
+    PreparaTastiera(this, schede_->Barra());
     animazioni_.RegistraSchede(schede_->Barra());
     animazioni_.ImpostaPaginaCorrente([this] { return schede_->PaginaCorrente(); });
     connect(schede_, &Schede::paginaCambiata, this, &Sestine::CambioPagina);
@@ -97,6 +104,7 @@ void Sestine::CostruisciIntestazione() {
     setup->setObjectName(QStringLiteral("Animazione_Setup"));
     setup->move(TwipsInPixel(5250), TwipsInPixel(180));
     connect(setup, &PulsanteAnimato::rilasciato, this, &Sestine::ApriSetup);
+    Scorciatoia(setup, QKeySequence(Qt::Key_F2));
 
     auto* info = animazioni_.Crea(PulsanteAnimazione::Info, this);
     info->setObjectName(QStringLiteral("Animazione_Info"));
@@ -105,12 +113,14 @@ void Sestine::CostruisciIntestazione() {
         contesto_.suoni.Click();
         ApriHelp();
     });
+    Scorciatoia(info, QKeySequence(Qt::Key_F1));
 
     auto* esci = animazioni_.Crea(PulsanteAnimazione::Uscita, this);
     esci->setObjectName(QStringLiteral("Animazione_Uscita"));
     esci->move(TwipsInPixel(8520), TwipsInPixel(420));
     esci->raise();
     connect(esci, &PulsanteAnimato::rilasciato, this, &Sestine::Esci);
+    Scorciatoia(esci, QKeySequence(Qt::CTRL | Qt::Key_Q));
 }
 
 void Sestine::Carica() {
@@ -160,6 +170,12 @@ void Sestine::Esci() {
     contesto_.suoni.ChiudiTutto();
     emit uscita();
     QApplication::exit(0);
+}
+
+void Sestine::closeEvent(QCloseEvent* evento) {
+    // The close box and Alt+F4 leave the program the way ESCI does.
+    evento->ignore();
+    Esci();
 }
 
 void Sestine::CambioPagina(int indice) {

@@ -41,6 +41,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
 
 private:
     void CambioPagina(int indice);

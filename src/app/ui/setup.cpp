@@ -93,6 +93,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     indirizzo_->setFont(CarattereSans(8.25));
     indirizzo_->setMaxLength(2000);
     PosizionaTwips(indirizzo_, 180, 1800, 4005, 330);
+    etichetta->setBuddy(indirizzo_);  // a screen reader names the box by the words over it
 
     // The price of one column, which every cost per draw is worked out from.
     auto* etichettaPrezzo = new QLabel(QStringLiteral("PREZZO DI UNA COLONNA"), this);

@@ -58,6 +58,8 @@ FinestraPiano::FinestraPiano(PianoImportazione piano, const QString& origine, QW
 
     tabella_ = new QTableWidget(this);
     tabella_->setObjectName(QStringLiteral("TabellaPiano"));
+    tabella_->setAccessibleName(QStringLiteral("ESTRAZIONI DA IMPORTARE"));
+    tabella_->setTabKeyNavigation(false);  // Tab leaves the table, the arrows move inside it
     tabella_->setColumnCount(kColonne);
     tabella_->setHorizontalHeaderLabels({QStringLiteral("DATA"), QStringLiteral("NELL'ARCHIVIO"),
                                          QStringLiteral("NEL FILE"), QStringLiteral("ESITO")});

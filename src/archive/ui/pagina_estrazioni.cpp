@@ -9,6 +9,7 @@
 #include "archive/ui/pagina_sestine.h"
 #include "archive/ui/pannello_importazione.h"
 #include "common/ui/barra.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 #include <QTimer>
@@ -65,6 +66,7 @@ constexpr int kGrigliaL = 1200 + 8 * 450 + 45, kGrigliaA = 270 + 400 + 45;
 PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(6, ambiente, parent) {
     grid5_ = new Griglia(this);
     grid5_->setObjectName(QStringLiteral("Grid5"));
+    grid5_->setAccessibleName(QStringLiteral("ESTRAZIONE"));
     grid5_->ImpostaColonne(9);
     grid5_->ImpostaRighe(2);
     grid5_->ImpostaLarghezzaColonna(0, 1200);
@@ -89,6 +91,7 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     vscroll1_->setRange(1, 1);
     vscroll1_->setSingleStep(1);
     vscroll1_->setPageStep(1);
+    BarraDaTastiera(vscroll1_, QStringLiteral("SCORRI LE ESTRAZIONI"));
     PosizionaTwips(vscroll1_, kGrigliaX + kGrigliaL, kGrigliaY, 255, kGrigliaA);
     connect(vscroll1_, &QScrollBar::valueChanged, this, &PaginaEstrazioni::Aggiorna);
 
@@ -101,6 +104,7 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     textbox2_->setFont(CarattereSans(10, true));
     textbox2_->setAlignment(Qt::AlignCenter);
     PosizionaTwips(textbox2_, kGrigliaX, kRiga + 330, 1800, 420);
+    textbox2_->setAccessibleName(QStringLiteral("DATA"));
 
     constexpr int kNuovaX = 4560, kSalvaX = kGrigliaX + kGrigliaL + 255 - 990;
     nuova_ = Animazioni().Crea(PulsanteAnimazione::Nuova, this);
@@ -117,6 +121,8 @@ PaginaEstrazioni::PaginaEstrazioni(AmbienteFinestra& ambiente, QWidget* parent) 
     PosizionaTwips(didascaliaSalva, kSalvaX - 300, kRiga + 870, 990 + 600, 300);
     connect(salva_, &PulsanteAnimato::rilasciato, this, &PaginaEstrazioni::Salva);
     connect(salva_, &PulsanteAnimato::mosso, this, [this] { Ctx().suoni.Click(); });
+    Scorciatoia(nuova_, QKeySequence(Qt::CTRL | Qt::Key_N));
+    Scorciatoia(salva_, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     // Under the captions: IMPORTA, AGGIORNA, ANNULLA IMPORTAZIONE. After an import every page follows
     // the new count as after a save, with both browsers on the newest draw.

@@ -7,6 +7,7 @@
 
 #include "archive/sfoglia_archivio.h"
 #include "common/ui/barra.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -27,6 +28,7 @@ QLabel* Didascalia(const QString& testo, const QString& nome, QWidget* genitore,
 PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagina(0, ambiente, parent) {
     grid3_ = new Griglia(this);
     grid3_->setObjectName(QStringLiteral("Grid3"));
+    grid3_->setAccessibleName(QStringLiteral("ESTRAZIONI DELL'ARCHIVIO"));
     grid3_->setFont(CarattereSans(8.25));
     grid3_->ImpostaColonne(9);
     grid3_->ImpostaRighe(kRigheSestine + 1);
@@ -45,6 +47,7 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     vscroll3_->setRange(1, 1);
     vscroll3_->setSingleStep(1);
     vscroll3_->setPageStep(52);
+    BarraDaTastiera(vscroll3_, QStringLiteral("SCORRI L'ARCHIVIO"));
     PosizionaTwips(vscroll3_, 240 + 5835, 450, 255, (kRigheSestine + 1) * kAltezzaRigaSestine + 45);
     connect(vscroll3_, &QScrollBar::valueChanged, this, &PaginaSestine::Aggiorna);
 
@@ -86,11 +89,13 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
     PosizionaTwips(label4_, 150, 300, kLarghezza - 300, 255);
     hscroll7_ = new BarraFinestra(QStringLiteral("HScroll7"), true, label4_, Stato().cartellaProgramma, stampa);
     PosizionaTwips(hscroll7_, 150, 570, kLarghezza - 300, 255);
+    hscroll7_->setAccessibleName(QStringLiteral("STAMPA DAL"));
 
     label9_ = NuovaEtichettaLimite(QStringLiteral("Label9"), 8.25, stampa);
     PosizionaTwips(label9_, 150, 960, kLarghezza - 300, 255);
     hscroll6_ = new BarraFinestra(QStringLiteral("HScroll6"), false, label9_, Stato().cartellaProgramma, stampa);
     PosizionaTwips(hscroll6_, 150, 1230, kLarghezza - 300, 255);
+    hscroll6_->setAccessibleName(QStringLiteral("STAMPA AL"));
 
     // The two image buttons side by side, each with its caption under it.
     stampa_ = Animazioni().Crea(PulsanteAnimazione::Stampante, stampa, 0);
@@ -108,6 +113,8 @@ PaginaSestine::PaginaSestine(AmbienteFinestra& ambiente, QWidget* parent) : Pagi
         Ctx().suoni.Click();
         Copia();
     });
+    Scorciatoia(stampa_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(copia_, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 void PaginaSestine::Carica(long totale) {

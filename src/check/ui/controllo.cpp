@@ -5,6 +5,7 @@
 #include "check/controllo_vincite.h"
 #include "check/ui/riquadro_conteggio.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -72,6 +73,7 @@ Controllo::Controllo(Contesto& contesto, Navigatore& navigatore, QWidget* parent
         if (QFontMetrics(fisso).horizontalAdvance(QStringLiteral("000000    ")) >= spazio) break;
     }
     lista_->setObjectName(QStringLiteral("List1"));
+    lista_->setAccessibleName(QStringLiteral("SCHEDINE E PUNTI"));
     lista_->setFont(fisso);
     lista_->setUniformItemSizes(true);
     PosizionaTwips(lista_, kMargine, 1680, kLarghezza - 2 * kMargine, 3270);
@@ -95,6 +97,10 @@ Controllo::Controllo(Contesto& contesto, Navigatore& navigatore, QWidget* parent
     connect(stampa, &QPushButton::clicked, this, &Controllo::Stampa);
     connect(azzera, &QPushButton::clicked, this, &Controllo::Azzera);
     connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    Scorciatoia(controlla, QKeySequence(Qt::ALT | Qt::Key_O));
+    Scorciatoia(stampa, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(azzera, QKeySequence(Qt::ALT | Qt::Key_R));
+    PreparaTastiera(this, controlla, esci);
 }
 
 void Controllo::Controlla() {

@@ -9,6 +9,8 @@
 
 #include "common/ui/pulsante_animato.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/barra.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "common/testo_numeri.h"
 #include "odds/prezzo_colonna.h"
@@ -68,7 +70,8 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("SISTEMA"), this, 150, 450, 5550, 270);
     lista_->setObjectName(QStringLiteral("List1"));
     lista_->setSelectionMode(QAbstractItemView::NoSelection);
-    lista_->setFocusPolicy(Qt::NoFocus);
+    // Read, not chosen from: still the keyboard reaches it, to scroll a long system.
+    lista_->setAccessibleName(QStringLiteral("COLONNE E NOTE DEL SISTEMA"));
     lista_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 9, QFont::Bold));
     PosizionaTwips(lista_, 150, 720, 5550, 5880);
     // Comment and guarantee lines are read whole: a long one wraps instead of running off under a
@@ -105,6 +108,7 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     PosizionaTwips(controllo, 5880, 2940, 3480, 1050);
     barra_->setParent(controllo);
     barra_->setObjectName(QStringLiteral("HScroll1"));
+    BarraDaTastiera(barra_, QStringLiteral("ESTRAZIONE DA CONTROLLARE"));
     PosizionaTwips(barra_, 120, 330, 3240, 270);
     data_->setParent(controllo);
     data_->setObjectName(QStringLiteral("Label2"));
@@ -151,6 +155,14 @@ Presenti::Presenti(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
         contesto_.suoni.Click();
         accept();
     });
+    Scorciatoia(sistema, QKeySequence(Qt::ALT | Qt::Key_I));
+    Scorciatoia(carica, QKeySequence(Qt::ALT | Qt::Key_C));
+    Scorciatoia(salva, QKeySequence(Qt::ALT | Qt::Key_S));
+    Scorciatoia(vincite, QKeySequence(Qt::ALT | Qt::Key_O));
+    Scorciatoia(schedine, QKeySequence(Qt::ALT | Qt::Key_H));
+    Scorciatoia(verifica, QKeySequence(Qt::ALT | Qt::Key_F));
+    Scorciatoia(storico, QKeySequence(Qt::ALT | Qt::Key_T));
+    PreparaTastiera(this, sistema, esci);
 
     // The draw picker starts on the newest draw.
     const long totale = contesto_.stato.TotaleEstrazioni;

@@ -8,6 +8,7 @@
 #include "odds/prezzo_colonna.h"
 #include "odds/probabilita.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -45,10 +46,12 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("VINCITE DEL SISTEMA ESTRAZIONE PER ESTRAZIONE"), QStringLiteral("TitoloTabella"), 120, 90,
            8520, this);
     tabella_->setObjectName(QStringLiteral("Grid1"));
+    tabella_->setAccessibleName(QStringLiteral("VINCITE DEL SISTEMA ESTRAZIONE PER ESTRAZIONE"));
     PosizionaTwips(tabella_, 120, 360, 8520, 4620);
 
     Titolo(QStringLiteral("VINCITE DI CINQUE O PIU'"), QStringLiteral("TitoloMaggiori"), 120, 5100, 8520, this);
     maggiori_->setObjectName(QStringLiteral("List1"));
+    maggiori_->setAccessibleName(QStringLiteral("VINCITE DI CINQUE O PIU'"));
     QFont fisso(QStringLiteral("DejaVu Sans Mono"));
     fisso.setPointSizeF(8.25);
     maggiori_->setFont(fisso);
@@ -111,6 +114,10 @@ Storico::Storico(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
         contesto_.suoni.Click();
         accept();
     });
+    Scorciatoia(calcola, QKeySequence(Qt::ALT | Qt::Key_A));
+    Scorciatoia(stampa, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(copia, QKeySequence(Qt::ALT | Qt::Key_P));
+    PreparaTastiera(this, calcola, esci);
 
     // The whole archive, newest draw first.
     const long totale = TotaleArchivio(cartella);

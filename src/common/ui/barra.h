@@ -1,7 +1,9 @@
 #pragma once
-// Moving a scroll bar from a command.
+// Moving a scroll bar from a command (and, through tastiera.h, a bar a keyboard player moves).
 #include <QScrollBar>
 #include <algorithm>
+
+#include "common/ui/tastiera.h"
 
 namespace numerello {
 

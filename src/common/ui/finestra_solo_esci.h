@@ -1,6 +1,7 @@
 #pragma once
 // A modal window of the program that closes only through its own ESCI button: the Escape key,
-// which a plain dialog takes as "close", does nothing here.
+// which a plain dialog takes as "close" without ESCI's work, is not taken that way here; the window
+// routes it to ESCI itself (see PreparaTastiera).
 #include <QDialog>
 #include <QKeyEvent>
 

@@ -30,6 +30,15 @@ QVariant ModelloGriglia::data(const QModelIndex& indice, int ruolo) const {
     }
 }
 
+QVariant ModelloGriglia::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (ruolo != Qt::DisplayRole && ruolo != Qt::AccessibleTextRole) return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
+    if (orientamento == Qt::Horizontal && righeFisse_ > 0 && sezione >= 0 && sezione < colonne_)
+        return Testo(0, sezione);
+    if (orientamento == Qt::Vertical && colonneFisse_ > 0 && sezione >= 0 && sezione < righe_)
+        return Testo(sezione, 0);
+    return {};
+}
+
 Qt::ItemFlags ModelloGriglia::flags(const QModelIndex& indice) const {
     if (!indice.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
@@ -66,6 +75,8 @@ void ModelloGriglia::ImpostaTesto(int riga, int colonna, const QString& testo) {
     celle_[static_cast<size_t>(riga) * colonne_ + colonna] = testo;
     const QModelIndex i = index(riga, colonna);
     emit dataChanged(i, i, {Qt::DisplayRole});
+    if (riga < righeFisse_) emit headerDataChanged(Qt::Horizontal, colonna, colonna);
+    if (colonna < colonneFisse_) emit headerDataChanged(Qt::Vertical, riga, riga);
 }
 
 QString ModelloGriglia::Testo(int riga, int colonna) const {
@@ -104,6 +115,7 @@ Griglia::Griglia(QWidget* parent) : QTableView(parent) {
     setSelectionMode(QAbstractItemView::ContiguousSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
+    setTabKeyNavigation(false);
     setStyleSheet(QStringLiteral(
         "QTableView { background: white; gridline-color: #9aa3b5; selection-background-color: #1f4e9c;"
         " selection-color: white; }"));

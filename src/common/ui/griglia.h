@@ -1,6 +1,7 @@
 #pragma once
 // The grid of the windows: a table of texts with one fixed heading row and one fixed column,
-// widths, heights and alignments in twips, a current cell and the selection as text.
+// widths, heights and alignments in twips, a current cell and the selection as text. Tab leaves
+// the grid; the arrows move inside it.
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QTableView>
@@ -16,6 +17,9 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : righe_; }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : colonne_; }
     QVariant data(const QModelIndex& indice, int ruolo) const override;
+    // The fixed row and column as the headings a screen reader announces (the grid draws them as
+    // cells; its own header bars stay hidden).
+    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo) const override;
     Qt::ItemFlags flags(const QModelIndex& indice) const override;
 
     void ImpostaDimensioni(int righe, int colonne);

@@ -1,6 +1,9 @@
 #include "common/ui/pulsante_animato.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "common/ui/tastiera.h"
 
 #include "common/ui/twips_qt.h"
 
@@ -22,6 +25,12 @@ QString PulsanteAnimato::FileStriscia(PulsanteAnimazione tipo, int indice) {
     return nome + QStringLiteral(".png");
 }
 
+QString PulsanteAnimato::Nome(PulsanteAnimazione tipo) {
+    static const char* nomi[kNumeroPulsanti] = {"ESCI DAL PROGRAMMA", "AIUTO", "SETUP", "STAMPA",
+                                                "COPIA", "CERCA", "NUOVA ESTRAZIONE", "SALVA"};
+    return QString::fromLatin1(nomi[static_cast<int>(tipo)]);
+}
+
 PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* parent)
     : QLabel(parent), tipo_(tipo), indice_(indice) {
     RegistraImmagini();
@@ -33,7 +42,12 @@ PulsanteAnimato::PulsanteAnimato(PulsanteAnimazione tipo, int indice, QWidget* p
     setScaledContents(false);
     setAlignment(Qt::AlignCenter);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(Nome(tipo));
+    setToolTip(Nome(tipo));
+    AttivaAnelloFuoco();
     MostraRiposo();
+    PreparaAccessibile(this);
 }
 
 void PulsanteAnimato::MostraCella(int cella) {
@@ -70,6 +84,21 @@ void PulsanteAnimato::mouseMoveEvent(QMouseEvent* evento) {
 void PulsanteAnimato::mouseReleaseEvent(QMouseEvent* evento) {
     if (rect().contains(evento->position().toPoint())) emit rilasciato();
     evento->accept();
+}
+
+void PulsanteAnimato::keyPressEvent(QKeyEvent* evento) {
+    switch (evento->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) break;
+            evento->accept();
+            Premi();
+            return;
+        default:
+            break;
+    }
+    QLabel::keyPressEvent(evento);
 }
 
 }  // namespace numerello

@@ -1,5 +1,7 @@
 #pragma once
-// A picture button: shows one cell of a strip of frames, reports mouse moves and releases.
+// A picture button: shows one cell of a strip of frames, reports mouse moves and releases. It takes
+// the focus like any button and acts on Enter and Space; a screen reader hears it as a button named
+// by what the picture shows.
 #include <QLabel>
 #include <QPixmap>
 #include <vector>
@@ -26,6 +28,11 @@ public:
 
     // Name of the strip picture in the resources, e.g. ":/immagini/clip_stampante.png".
     static QString FileStriscia(PulsanteAnimazione tipo, int indice);
+    // The word a sighted player reads under or in the picture ("CERCA", "ESCI", ...).
+    static QString Nome(PulsanteAnimazione tipo);
+
+    // The command, as a click, Enter, Space or a shortcut gives it.
+    void Premi() { emit rilasciato(); }
 
 signals:
     void mosso();
@@ -34,6 +41,7 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
     void resizeEvent(QResizeEvent* evento) override;
 
 private:

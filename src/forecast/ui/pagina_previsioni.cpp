@@ -2,6 +2,7 @@
 
 #include "common/testo_numeri.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "forecast/elenco_sistemi.h"
 #include "forecast/previsione.h"
@@ -31,6 +32,7 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     titoloElenco_ = Intestazione(QStringLiteral("USCITE"), QStringLiteral("Label35"), 165, 315 + 120, this);
     list3_ = new QListWidget(this);
     list3_->setObjectName(QStringLiteral("List3"));
+    list3_->setAccessibleName(QStringLiteral("USCITE"));
     PosizionaTwips(list3_, 240, 600 + 120 + 255, 4095, 3930 - 120 - 255);
     list3_->setStyleSheet(QStringLiteral("color: #0030c0;"));
     // Every hit number takes three characters: a fixed-pitch face keeps them in columns, under
@@ -49,6 +51,7 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     colonneUscite_->adjustSize();
     list6_ = new QListWidget(this);
     list6_->setObjectName(QStringLiteral("List6"));
+    list6_->setAccessibleName(QStringLiteral("SISTEMI DELLA LIBRERIA"));
     PosizionaTwips(list6_, 240, 600 + 120, 4095, 3735 - 120);
     list6_->setStyleSheet(QStringLiteral("color: #0030c0;"));
     list6_->hide();
@@ -82,6 +85,7 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     Intestazione(QStringLiteral("NUMERI NEL SISTEMA"), QStringLiteral("Label37"), 7155 - 300, 3645, this);
     numeri_ = new QLineEdit(QStringLiteral("25"), this);
     numeri_->setObjectName(QStringLiteral("Textbox1"));
+    numeri_->setAccessibleName(QStringLiteral("NUMERI NEL SISTEMA"));
     PosizionaTwips(numeri_, 7560, 3900, 1140, 390);
     numeri_->setAlignment(Qt::AlignCenter);
     numeri_->setFont(CarattereSans(11, true));
@@ -101,6 +105,15 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     connect(sistemi, &QPushButton::clicked, this, &PaginaPrevisioni::Sistemi);
     connect(esci_, &QPushButton::clicked, this, &PaginaPrevisioni::Esci);
     connect(list6_, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) { ApriSistema(list6_->row(voce)); });
+    // From the keyboard Enter opens the system under the cursor, as a click does.
+    InvioEsegue(list6_, [this] {
+        if (list6_->currentRow() >= 0) ApriSistema(list6_->currentRow());
+    });
+    Scorciatoia(previsione, QKeySequence(Qt::ALT | Qt::Key_P));
+    Scorciatoia(stampa, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(sistemi, QKeySequence(Qt::ALT | Qt::Key_S));
+    Scorciatoia(ridotti_, QKeySequence(Qt::ALT | Qt::Key_R));
+    Scorciatoia(esci_, QKeySequence(Qt::ALT | Qt::Key_E));
 }
 
 void PaginaPrevisioni::MostraElenco(bool sistemi) {

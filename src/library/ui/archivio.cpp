@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "library/ui/editor_testo.h"
 
@@ -99,12 +100,14 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     schede_->setObjectName(QStringLiteral("SSTab1"));
     PosizionaTwips(schede_, 60, 60, 7155, 6270);
     schede_->setFont(CarattereSans(9, true));
+    schede_->tabBar()->setAccessibleName(QStringLiteral("PAGINE DELL'ARCHIVIO"));
 
     // Page " Sistemi Presenti".
     auto* presenti = new QWidget;
     Titolo(QStringLiteral("LISTA"), presenti, 120, 90, 1080, 300);
     lista1_ = new QListWidget(presenti);
     lista1_->setObjectName(QStringLiteral("List1"));
+    lista1_->setAccessibleName(QStringLiteral("QUANTITA' DI NUMERI"));
     lista1_->setFont(CarattereSans(10, true));
     PosizionaTwips(lista1_, 120, 390, 1080, 4680);
     for (int q = 1; q <= 90; ++q) lista1_->addItem(QString::number(q));
@@ -147,6 +150,7 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     Titolo(QStringLiteral("NUOVA MATRICE DI SISTEMA"), nuovo, 120, 90, 3780, 300);
     lista2_ = new QListWidget(nuovo);
     lista2_->setObjectName(QStringLiteral("List2"));
+    lista2_->setAccessibleName(QStringLiteral("NUOVA MATRICE DI SISTEMA"));
     // In the sans font a blank is half a digit wide, so the columns' numbers stand in line as in a
     // fixed font while a column of ten numbers fits the list's width; a long comment wraps instead
     // of running off under a horizontal scroll bar.
@@ -181,6 +185,7 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
         PosizionaTwips(t, 120, 150, 1680, 330);
         auto* box = new QLineEdit(g);
         box->setObjectName(nome);
+        box->setAccessibleName(titolo.toUpper());
         box->setFont(CarattereSans(9, true));
         box->setAlignment(Qt::AlignRight);
         PosizionaTwips(box, 1800, 120, 960, 360);
@@ -205,6 +210,11 @@ Archivio::Archivio(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     connect(riduzione2, &QPushButton::clicked, this, &Archivio::ApriSistemi);
     connect(esci2, &QPushButton::clicked, this, &QDialog::accept);
     schede_->addTab(nuovo, QStringLiteral("Nuovo Sistema"));
+    Scorciatoia(riduzione, QKeySequence(Qt::ALT | Qt::Key_R));
+    Scorciatoia(precedenti_, QKeySequence(Qt::ALT | Qt::Key_Left));
+    Scorciatoia(successivi_, QKeySequence(Qt::ALT | Qt::Key_Right));
+    // Esc leaves as ESCI does; the window opens on the list of quantities.
+    PreparaTastiera(this, lista1_, esci);
 
     MostraPaginaSistemi();
 }
@@ -232,6 +242,10 @@ void Archivio::MostraPaginaSistemi() {
         b->setProperty("sistema", pieno);
         b->setProperty("vuoto", !pieno);
         b->setCursor(pieno ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // An empty button is no stop of Tab; a full one is named by its caption and its place.
+        b->setFocusPolicy(pieno ? Qt::StrongFocus : Qt::NoFocus);
+        b->setAccessibleName(pieno ? QStringLiteral("%1 - SISTEMA %2").arg(b->text()).arg(primo_ + i + 1)
+                                   : QStringLiteral("VUOTO %1").arg(i + 1));
         b->style()->unpolish(b);
         b->style()->polish(b);
     }

@@ -8,6 +8,7 @@
 
 #include "archive/archivio_estrazioni.h"
 #include "common/testo_numeri.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "odds/probabilita_sorte.h"
 #include "search/stampe.h"
@@ -35,13 +36,14 @@ QLabel* Etichetta(const QString& testo, const QString& nome, QWidget* genitore, 
 }
 
 // A check box with no text of its own, centred in a column whose caption stands above it.
-QCheckBox* CasellaInColonna(const QString& nome, const QString& titolo, int x, int y, int larghezza,
-                            QWidget* genitore) {
+QCheckBox* CasellaInColonna(const QString& nome, const QString& titolo, const QString& gruppo, int x, int y,
+                            int larghezza, QWidget* genitore) {
     auto* t = Etichetta(titolo, nome + QStringLiteral("_titolo"), genitore, 7.5, true);
     t->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     PosizionaTwips(t, x, y, larghezza, 210);
     auto* c = new QCheckBox(genitore);
     c->setObjectName(nome);
+    c->setAccessibleName(gruppo + QLatin1Char(' ') + titolo);
     const QSize indicatore = c->sizeHint();
     c->setGeometry(TwipsInPixel(x + larghezza / 2) - indicatore.width() / 2, TwipsInPixel(y + 225),
                    indicatore.width(), indicatore.height());
@@ -73,8 +75,11 @@ void PaginaRicerche::CostruisciTabellone() {
         n->setPalette(p);
         MostraNumero(n, false);
         n->installEventFilter(this);
+        RendiCasella(n, QStringLiteral("NUMERO %1").arg(i + 1));
         numeri_[i] = n;
     }
+    // From the keyboard the board is one stop of Tab: the arrows walk it, Space chooses.
+    new GruppoFrecce(std::vector<QWidget*>(numeri_.begin(), numeri_.end()), 10, [this](int i) { Alterna(i); }, this);
 }
 
 void PaginaRicerche::MostraNumero(QLabel* numero, bool scelto) {
@@ -82,6 +87,11 @@ void PaginaRicerche::MostraNumero(QLabel* numero, bool scelto) {
     p.setColor(QPalette::WindowText, scelto ? kRosso : kNero);
     numero->setPalette(p);
     numero->setFrameStyle(QFrame::Panel | (scelto ? QFrame::Sunken : QFrame::Raised));
+    // Not by colour alone: a chosen number is underlined too, and a screen reader hears it checked.
+    QFont f = numero->font();
+    f.setUnderline(scelto);
+    numero->setFont(f);
+    ImpostaScelta(numero, scelto);
 }
 
 void PaginaRicerche::CostruisciOpzioni() {
@@ -93,7 +103,7 @@ void PaginaRicerche::CostruisciOpzioni() {
         const int x = k <= 6 ? kSinistraTabellone + 300 * (k - 1) : kSinistraTabellone + 1800 + 600 * (k - 7);
         const int larghezza = k <= 6 ? 300 : 600;
         posizioni_[k] = CasellaInColonna(QStringLiteral("Check2_%1").arg(k), QString::fromLatin1(nomiPosizioni[k - 1]),
-                                         x, 3480, larghezza, this);
+                                         QStringLiteral("POSIZIONE"), x, 3480, larghezza, this);
         posizioni_[k]->setChecked(k <= 6);
     }
 
@@ -102,7 +112,8 @@ void PaginaRicerche::CostruisciOpzioni() {
     PosizionaTwips(titoloMesi, kSinistraTabellone, 4080, 3000, 240);
     for (int k = 0; k < 12; ++k) {
         mesi_[k] = CasellaInColonna(QStringLiteral("Check3_%1").arg(k), QString::fromLatin1(kMesiRicerca[k]),
-                                    kSinistraTabellone + 500 * (k % 6), 4305 + 480 * (k / 6), 500, this);
+                                    QStringLiteral("MESE"), kSinistraTabellone + 500 * (k % 6), 4305 + 480 * (k / 6),
+                                    500, this);
         mesi_[k]->setChecked(true);
     }
 
@@ -129,6 +140,7 @@ void PaginaRicerche::CostruisciRisultati() {
     PosizionaTwips(titoloLista, kColonnaLista, 435, kLarghezzaLista, 240);
     lista_ = new QListWidget(this);
     lista_->setObjectName(QStringLiteral("List1_1"));
+    lista_->setAccessibleName(QStringLiteral("ESTRAZIONI VINCENTI"));
     PosizionaTwips(lista_, kColonnaLista, 690, kLarghezzaLista, 2505);
     lista_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lista_->setUniformItemSizes(true);
@@ -215,6 +227,9 @@ void PaginaRicerche::CostruisciPulsanti() {
     connect(cerca_, &PulsanteAnimato::rilasciato, this, &PaginaRicerche::Cerca);
     connect(stampante_, &PulsanteAnimato::rilasciato, this, &PaginaRicerche::StampaRicercaCorrente);
     connect(copia_, &PulsanteAnimato::rilasciato, this, &PaginaRicerche::Copia);
+    Scorciatoia(cerca_, QKeySequence(Qt::CTRL | Qt::Key_F));
+    Scorciatoia(stampante_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(copia_, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
 }
 
 void PaginaRicerche::Carica(long totale) {

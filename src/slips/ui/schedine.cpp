@@ -5,6 +5,7 @@
 
 #include "common/testo_numeri.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -141,6 +142,10 @@ Schedine::Schedine(Contesto& contesto, Navigatore& navigatore, ColonneGriglia co
         contesto_.suoni.Click();
         accept();
     });
+    Scorciatoia(stampa_, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(test, QKeySequence(Qt::ALT | Qt::Key_T));
+    Scorciatoia(anteprima, QKeySequence(Qt::ALT | Qt::Key_A));
+    PreparaTastiera(this, stampa_, esci);
 
     // The last column is the last of the columns this window prints.
     fine_->setText(QString::number(colonne_ ? static_cast<long>(colonne_->size()) : contesto_.stato.SistemaCorrente.colonne));

@@ -14,6 +14,8 @@ BarraFinestra::BarraFinestra(const QString& nome, bool dal, QLabel* etichetta,
     setMaximum(1);
     setSingleStep(1);
     setPageStep(52);
+    // Reached with Tab and moved with the arrows and Page keys; a screen reader hears the date too.
+    BarraDaTastiera(this, dal ? QStringLiteral("DAL") : QStringLiteral("AL"));
     connect(this, &QScrollBar::valueChanged, this, &BarraFinestra::Aggiorna);
 }
 
@@ -26,6 +28,7 @@ void BarraFinestra::Aggiorna(int valore) {
         ArchivioEstrazioni archivio(cartella_);
         if (archivio.Apri() == EsitoArchivio::Ok)
             etichetta_->setText(Q(TestoLimite(dal_, archivio.LeggiEstrazione(valore))));
+        setAccessibleDescription(etichetta_->text().trimmed());
     }
     emit limiteCambiato(valore);
 }

@@ -4,6 +4,7 @@
 
 #include "common/ui/controlli_twips.h"
 #include "common/ui/griglia.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 
 namespace numerello {
@@ -50,6 +51,7 @@ PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent
 
     grid2_ = new Griglia(this);
     grid2_->setObjectName(QStringLiteral("Grid2"));
+    grid2_->setAccessibleName(QStringLiteral("STATISTICA"));
     PosizionaTwips(grid2_, 240, 870, 4560, 4530);
     MostraTabella(TabellaIniziale());
 
@@ -64,6 +66,10 @@ PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent
     connect(pari, &QPushButton::clicked, this, [this] { Esegui(Statistica::PariDispari); });
     connect(somma, &QPushButton::clicked, this, [this] { Esegui(Statistica::Somma); });
     connect(interruzioni, &QPushButton::clicked, this, [this] { Esegui(Statistica::Interruzioni); });
+    Scorciatoia(numeri, QKeySequence(Qt::ALT | Qt::Key_N));
+    Scorciatoia(pari, QKeySequence(Qt::ALT | Qt::Key_P));
+    Scorciatoia(somma, QKeySequence(Qt::ALT | Qt::Key_S));
+    Scorciatoia(interruzioni, QKeySequence(Qt::ALT | Qt::Key_I));
 
     Riquadro(kColonnaX - 60, 1800, kColonnaL + 120, 2010, this);
     label23_ = EtichettaLimite(QStringLiteral("Label23"), 1860, this);
@@ -93,6 +99,7 @@ void PaginaStatistiche::CostruisciPosizioni() {
     for (int k = 0; k <= 8; ++k) {
         auto* casella = new QCheckBox(this);
         casella->setObjectName(QStringLiteral("Check3d3_%1").arg(k));
+        casella->setAccessibleName(QStringLiteral("POSIZIONE ") + QString::fromLatin1(nomi[k]));
         check3d3_[k] = casella;
         if (k == 0) {
             casella->setChecked(false);

@@ -7,7 +7,9 @@
 #include <QPainter>
 
 #include "common/testo_numeri.h"
+#include "common/ui/barra.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "systems/ui/controlli_sistemi.h"
 #include "systems/garanzia.h"
@@ -70,6 +72,7 @@ Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
 
     grid1_ = new Griglia(this);
     grid1_->setObjectName(QStringLiteral("Grid1"));
+    grid1_->setAccessibleName(QStringLiteral("COLONNE SVILUPPATE"));
     PosizionaTwips(grid1_, 240, 1200, 4695, 4095);
 
     auto* label22 = new QLabel(QStringLiteral("NUMERI"), this);
@@ -105,6 +108,8 @@ Sistemi::Sistemi(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
                                   .arg(TwipsInPixel(375) - 4));
     for (const char* t : {"Sistema", "Condizioni", "Link AND", "Verifica"}) linguette_->addTab(QString::fromUtf8(t));
     linguette_->setGeometry(0, 0, schede->width(), TwipsInPixel(375));
+    linguette_->setAccessibleName(QStringLiteral("PAGINE DI SISTEMI"));
+    ScorciatoieLinguette(this, linguette_);
     connect(linguette_, &QTabBar::currentChanged, this, &Sistemi::MostraPagina);
     MostraPagina(0);
 
@@ -166,6 +171,7 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     auto* numeri = Cornice(QStringLiteral("Numeri"), QStringLiteral("FrameNumeri"), p, 195, 1590, 1935, 975);
     textBox1_ = new QLineEdit(QStringLiteral("10"), numeri);
     textBox1_->setObjectName(QStringLiteral("TextBox1"));
+    textBox1_->setAccessibleName(QStringLiteral("QUANTI NUMERI"));
     PosizionaTwips(textBox1_, 420, 390, 1110, 390);
     textBox1_->setAlignment(Qt::AlignCenter);
     textBox1_->setFont(CarattereSans(9.75, true));
@@ -181,6 +187,7 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
     PosizionaTwips(hScroll1_, 120, 480, 1695, 255);
     hScroll1_->setSingleStep(1);
+    BarraDaTastiera(hScroll1_, QStringLiteral("ESTRAZIONE DA CONTROLLARE"));
     auto* controllo = Pulsante(QStringLiteral("CONTROLLO"), QStringLiteral("CommandButton6"), estrazione, 165, 1050, 1620, 420);
 
     auto* schedine = Pulsante(QStringLiteral("SCHEDINE"), QStringLiteral("CommandButton7"), p, 375, 2640, 1620, 420);
@@ -198,6 +205,7 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     auto* garanzia = Cornice(QStringLiteral("Garanzia"), QStringLiteral("FrameGaranzia"), p, 2220, 3240, 1935, 1575);
     combo1_ = new QComboBox(garanzia);
     combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setAccessibleName(QStringLiteral("GARANZIA"));
     combo1_->setEditable(true);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     PosizionaTwips(combo1_, 120, 600, 1695, 330);
@@ -210,6 +218,7 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
     PosizionaTwips(stampa_, 2745, 4935, 1305, 285);
     list1_ = new QListWidget(p);
     list1_->setObjectName(QStringLiteral("List1"));
+    list1_->setAccessibleName(QStringLiteral("NOTE DEL SISTEMA"));
     PosizionaTwips(list1_, 240, 5400, 3900, 1200);
     // The notes are read whole: a long line (the guarantee) wraps instead of hiding behind a
     // horizontal scroll bar.
@@ -230,6 +239,15 @@ QWidget* Sistemi::CreaPaginaSistema(QWidget* schede) {
         accept();
     });
     connect(hScroll1_, &QScrollBar::valueChanged, this, &Sistemi::EstrazioneScelta);
+    Scorciatoia(sviluppo_, QKeySequence(Qt::ALT | Qt::Key_V));
+    Scorciatoia(numeri_, QKeySequence(Qt::ALT | Qt::Key_N));
+    Scorciatoia(carica, QKeySequence(Qt::ALT | Qt::Key_C));
+    Scorciatoia(salva, QKeySequence(Qt::ALT | Qt::Key_S));
+    Scorciatoia(controllo, QKeySequence(Qt::ALT | Qt::Key_O));
+    Scorciatoia(schedine, QKeySequence(Qt::ALT | Qt::Key_H));
+    Scorciatoia(copia, QKeySequence(Qt::ALT | Qt::Key_P));
+    // Esc leaves as ESCI does; the window opens on its first command, not in the grid.
+    PreparaTastiera(this, sviluppo_, esci);
     return p;
 }
 
@@ -248,6 +266,8 @@ QWidget* Sistemi::CreaPaginaVerifica(QWidget* schede) {
     auto* storico = Pulsante(QStringLiteral("STORICO"), QStringLiteral("CommandButtonStorico"), cornice, 1162, 2010, 1620, 450);
     connect(verifica, &QPushButton::clicked, this, &Sistemi::Verifica);
     connect(storico, &QPushButton::clicked, this, &Sistemi::Storico);
+    Scorciatoia(verifica, QKeySequence(Qt::ALT | Qt::Key_F));
+    Scorciatoia(storico, QKeySequence(Qt::ALT | Qt::Key_T));
     // The rest of the page is the frame of the system's odds and cost.
     CreaCorniceQuote(Cornice(QStringLiteral("Probabilità e costo"), QStringLiteral("FrameQuoteCosto"), p, 195, 3390, 3945, 3030));
     return p;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 
 #include "common/testo_numeri.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "systems/ui/controlli_sistemi.h"
 #include "systems/ui/sistemi.h"
@@ -51,6 +52,7 @@ QWidget* Sistemi::CreaPaginaCondizioni(QWidget* schede) {
         Etichetta(QString::fromLatin1(nomi[j]), capi, 120, 330 + j * 360, 900, 300)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* b = new QLineEdit(capi);
         b->setObjectName(QStringLiteral("TextBox2_%1").arg(j));
+        b->setAccessibleName(QStringLiteral("CAPOGIOCO %1").arg(j + 1));
         PosizionaTwips(b, 1080, 300 + j * 360, 825, 330);
         capigioco_[static_cast<size_t>(j)] = b;
     }
@@ -64,6 +66,8 @@ QWidget* Sistemi::CreaPaginaCondizioni(QWidget* schede) {
         PosizionaTwips(da, 150, 450 + j * 330, 825, 300);
         auto* a = new QLineEdit(somme);
         a->setObjectName(QStringLiteral("TextBox4_%1").arg(j));
+        da->setAccessibleName(QStringLiteral("SOMMA %1 DA").arg(j + 1));
+        a->setAccessibleName(QStringLiteral("SOMMA %1 A").arg(j + 1));
         PosizionaTwips(a, 1050, 450 + j * 330, 825, 300);
         sommeDa_[static_cast<size_t>(j)] = da;
         sommeA_[static_cast<size_t>(j)] = a;
@@ -83,6 +87,7 @@ QWidget* Sistemi::CreaPaginaCondizioni(QWidget* schede) {
         for (int v = 0; v <= 10; ++v) {
             auto* c = new QCheckBox(QStringLiteral(" - %1").arg(v), f);
             c->setObjectName(QStringLiteral("%1_%2").arg(QString::fromLatin1(g.nome)).arg(v));
+            c->setAccessibleName(QStringLiteral("%1 %2").arg(QString::fromLatin1(g.titolo).toUpper()).arg(v));
             c->setFont(CarattereSans(8));
             PosizionaTwips(c, 240, 270 + v * 262, 1000, 255);
             (*g.caselle)[static_cast<size_t>(v)] = c;
@@ -112,11 +117,13 @@ QWidget* Sistemi::CreaPaginaGruppi(QWidget* schede) {
     PosizionaTwips(guida, 120, 150, 3800, 600);
     grid2_ = new Griglia(cornice);
     grid2_->setObjectName(QStringLiteral("Grid2"));
+    grid2_->setAccessibleName(QStringLiteral("GRUPPI"));
     PosizionaTwips(grid2_, 120, 780, 3735, 4785);
     grid2_->setFont(CarattereSans(6));
     grid2_->setTextElideMode(Qt::ElideNone);
     grid2_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid2_->viewport()->installEventFilter(new RilascioGriglia(grid2_, [this] { ImmettiGruppo(); }));
+    InvioEsegue(grid2_, [this] { ImmettiGruppo(); });
 
     // The switch of the group condition, in the frame below the table: off at every opening.
     auto* sotto = Cornice(QString(), QStringLiteral("FrameInterruttoreGruppi"), p, 150, 6060, 4050, 450);

@@ -13,6 +13,7 @@
 
 #include "common/testo_numeri.h"
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia_libreria.h"
@@ -106,6 +107,8 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     enunciato_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     griglia_->setObjectName(QStringLiteral("TabellaGaranzia"));
+    griglia_->setAccessibleName(QStringLiteral("GARANZIA DEL SISTEMA"));
+    griglia_->setTabKeyNavigation(false);
     griglia_->setHorizontalHeaderLabels({QStringLiteral("CASI"), QStringLiteral("PEGGIORE"), QStringLiteral("MIGLIORE"),
                                          QStringLiteral("ALMENO 2"), QStringLiteral("ALMENO 3"), QStringLiteral("ALMENO 4"),
                                          QStringLiteral("ALMENO 5"), QStringLiteral("ALMENO 6")});
@@ -127,8 +130,15 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     griglia_->setFixedHeight(190);
 
     colonne_->setObjectName(QStringLiteral("ListaColonne"));
+    colonne_->setAccessibleName(QStringLiteral("COLONNE DEL SISTEMA"));
     colonne_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
     scoperti_->setObjectName(QStringLiteral("ListaScoperti"));
+    scoperti_->setAccessibleName(QStringLiteral("CASI SCOPERTI"));
+    puntiScoperti_->setAccessibleName(QStringLiteral("SCOPERTI: PUNTI"));
+    vincentiScoperti_->setAccessibleName(QStringLiteral("SCOPERTI: SE VINCENTI"));
+    puntiOttimizza_->setAccessibleName(QStringLiteral("OTTIMIZZA: GARANZIA"));
+    vincentiOttimizza_->setAccessibleName(QStringLiteral("OTTIMIZZA: SE VINCENTI"));
+    secondi_->setAccessibleName(QStringLiteral("OTTIMIZZA: TEMPO IN SECONDI"));
     scoperti_->setFont(QFont(QStringLiteral("DejaVu Sans Mono"), 10));
     esitoOttimizza_->setObjectName(QStringLiteral("EsitoOttimizza"));
     esitoOttimizza_->setWordWrap(true);
@@ -200,6 +210,9 @@ Verifica::Verifica(Contesto& contesto, Navigatore& navigatore, QWidget* parent)
     connect(libreria_, &QPushButton::clicked, this, &Verifica::SalvaInLibreria);
     connect(salva_, &QPushButton::clicked, this, &Verifica::SalvaFile);
     connect(esci, &QPushButton::clicked, this, &QDialog::accept);
+    Scorciatoia(cercaScoperti, QKeySequence(Qt::ALT | Qt::Key_C));
+    Scorciatoia(ottimizza, QKeySequence(Qt::ALT | Qt::Key_O));
+    PreparaTastiera(this, cercaScoperti, esci);
 
     origine_ = QStringLiteral("VERIFICATO DA NUMERELLO");
     MostraSistema();
