@@ -185,34 +185,43 @@ std::vector<double> PmfBinomiale(long r, double p) {
 
 std::vector<double> DistribuzioneFrequenza(double traISette, double superStar, long estrazioni) {
     const long r = std::max(0L, estrazioni);
-    const std::vector<double> a = PmfBinomiale(r, traISette);
-    std::vector<double> somma(U(2 * r + 1), 0.0);
-    if (superStar <= 0) {
-        std::copy(a.begin(), a.end(), somma.begin());
-        return somma;
-    }
-    const std::vector<double> b = PmfBinomiale(r, superStar);
-    // Terms below 1e-300 of either side add nothing a double can hold.
-    long primo = 0, ultimo = r;
-    while (primo < r && b[U(primo)] < 1e-300) ++primo;
-    while (ultimo > primo && b[U(ultimo)] < 1e-300) --ultimo;
-    for (long i = 0; i <= r; ++i) {
-        if (a[U(i)] < 1e-300) continue;
-        for (long j = primo; j <= ultimo; ++j) somma[U(i + j)] += a[U(i)] * b[U(j)];
+    std::vector<double> d = DistribuzioneFrequenza({{traISette, r}, {superStar, r}});
+    d.resize(U(2 * r + 1), 0.0);
+    return d;
+}
+
+// Terms below 1e-300 of either side add nothing a double can hold, so each convolution runs
+// over the part of the binomial that holds something.
+std::vector<double> DistribuzioneFrequenza(const std::vector<ParteBinomiale>& parti) {
+    std::vector<double> somma{1.0};
+    for (const ParteBinomiale& parte : parti) {
+        const long r = std::max(0L, parte.estrazioni);
+        if (r == 0 || parte.probabilita <= 0) continue;
+        const std::vector<double> b = PmfBinomiale(r, parte.probabilita);
+        long primo = 0, ultimo = r;
+        while (primo < r && b[U(primo)] < 1e-300) ++primo;
+        while (ultimo > primo && b[U(ultimo)] < 1e-300) --ultimo;
+        std::vector<double> nuova(somma.size() + U(r), 0.0);
+        for (size_t i = 0; i < somma.size(); ++i) {
+            if (somma[i] < 1e-300) continue;
+            for (long j = primo; j <= ultimo; ++j) nuova[i + U(j)] += somma[i] * b[U(j)];
+        }
+        somma = std::move(nuova);
     }
     return somma;
 }
 
 FasciaFrequenza CalcolaFascia(const PresenzaNumero& presenza, long estrazioni) {
-    FasciaFrequenza f;
-    const double a = presenza.traISette.Valore(), b = presenza.superStar.Valore();
     const long r = std::max(0L, estrazioni);
-    f.attesa = static_cast<double>(r) * (a + b);
-    const std::vector<double> pmf = DistribuzioneFrequenza(a, b, r);
-    // minimo: the smallest f with P(X < f) <= 2.5% < P(X <= f); massimo: the largest with
-    // P(X > f) <= 2.5% < P(X >= f).
+    return FasciaDi(DistribuzioneFrequenza({{presenza.traISette.Valore(), r}, {presenza.superStar.Valore(), r}}));
+}
+
+// minimo: the smallest f with P(X < f) <= 2.5% < P(X <= f); massimo: the largest with
+// P(X > f) <= 2.5% < P(X >= f).
+FasciaFrequenza FasciaDi(const std::vector<double>& pmf) {
+    FasciaFrequenza f;
+    for (size_t i = 0; i < pmf.size(); ++i) f.attesa += static_cast<double>(i) * pmf[i];
     double sotto = 0;
-    f.minimo = 0;
     for (long i = 0; i < static_cast<long>(pmf.size()); ++i) {
         if (sotto + pmf[U(i)] > 0.025) {
             f.minimo = i;
@@ -238,40 +247,43 @@ double ProbabilitaRitardoAlmeno(double assenza, long d) {
     return std::pow(assenza, static_cast<double>(d));
 }
 
-RitardoRaro RitardoRaroDa(double assenza, double soglia, long estrazioni) {
+// The chance falls as d grows: halve the range between a delay not that rare and one that is.
+RitardoRaro RitardoRaroDa(const std::function<double(long)>& almeno, double soglia, long estrazioni) {
     RitardoRaro r;
-    if (assenza >= 1 || estrazioni < 0) return r;
-    if (assenza <= 0) {
-        // Never absent: any delay of one draw or more cannot happen.
-        if (estrazioni >= 1) r = {1, 0.0};
-        return r;
+    if (estrazioni < 0 || almeno(estrazioni) > soglia) return r;
+    long basso = -1, alto = estrazioni;  // almeno(basso) > soglia (or basso = -1), almeno(alto) <= soglia
+    while (alto - basso > 1) {
+        const long medio = basso + (alto - basso) / 2;
+        (almeno(medio) <= soglia ? alto : basso) = medio;
     }
-    long d = static_cast<long>(std::ceil(std::log(soglia) / std::log(assenza)));
-    d = std::max(0L, d);
-    // Rounding of the logarithms: step to the exact shortest d.
-    while (d > 0 && ProbabilitaRitardoAlmeno(assenza, d - 1) <= soglia) --d;
-    while (ProbabilitaRitardoAlmeno(assenza, d) > soglia) ++d;
-    if (d > estrazioni) return r;
-    r.ritardo = d;
-    r.probabilita = ProbabilitaRitardoAlmeno(assenza, d);
+    r.ritardo = alto;
+    r.probabilita = almeno(alto);
     return r;
 }
 
 ChiQuadro ConfrontaChiQuadro(const std::vector<long>& osservati, const std::vector<Intero128>& teorici) {
-    ChiQuadro c;
-    const size_t classi = std::max(osservati.size(), teorici.size());
     double totaleTeorico = 0;
     long totaleOsservato = 0;
-    for (size_t i = 0; i < classi; ++i) {
-        if (i < teorici.size()) totaleTeorico += static_cast<double>(teorici[i]);
-        if (i < osservati.size()) totaleOsservato += osservati[i];
-    }
-    if (totaleTeorico <= 0 || totaleOsservato <= 0) return c;
+    for (Intero128 t : teorici) totaleTeorico += static_cast<double>(t);
+    for (long o : osservati) totaleOsservato += o;
+    if (totaleTeorico <= 0) return {};
+    std::vector<double> attesi(teorici.size());
+    for (size_t i = 0; i < teorici.size(); ++i)
+        attesi[i] = static_cast<double>(teorici[i]) / totaleTeorico * static_cast<double>(totaleOsservato);
+    return ConfrontaChiQuadroAttesi(osservati, attesi);
+}
+
+ChiQuadro ConfrontaChiQuadroAttesi(const std::vector<long>& osservati, const std::vector<double>& attesiPerClasse) {
+    ChiQuadro c;
+    const size_t classi = std::max(osservati.size(), attesiPerClasse.size());
+    long totaleOsservato = 0;
+    for (long o : osservati) totaleOsservato += o;
+    if (totaleOsservato <= 0) return c;
     std::vector<double> attesi;
     std::vector<double> visti;
     double attesa = 0, visto = 0;
     for (size_t i = 0; i < classi; ++i) {
-        attesa += i < teorici.size() ? static_cast<double>(teorici[i]) / totaleTeorico * static_cast<double>(totaleOsservato) : 0;
+        attesa += i < attesiPerClasse.size() ? attesiPerClasse[i] : 0;
         visto += i < osservati.size() ? static_cast<double>(osservati[i]) : 0;
         if (attesa >= 5) {
             attesi.push_back(attesa);

@@ -9,6 +9,7 @@
 // 7 the Jolly (one of the numbers left after the six) and 8 the SuperStar (drawn on its own
 // among all the numbers). A position not counted has the value 0.
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "odds/frazione.h"
@@ -44,31 +45,43 @@ struct PresenzaNumero {
 };
 PresenzaNumero ProbabilitaNumero(const Gioco& gioco, const PosizioniContate& posizioni, int x);
 
-// The distribution of a number's frequency over `estrazioni` draws: P(frequency = f) for
-// f = 0 .. 2 × estrazioni (doubles; the sum of two binomials).
-std::vector<double> DistribuzioneFrequenza(double traISette, double superStar, long estrazioni);
-
-// The frequency a number has on average over the draws, and the band [minimo, massimo] with at
-// most 2.5% of chance below it and at most 2.5% above it; `fuori` is the exact chance of a
-// frequency outside the band.
 struct FasciaFrequenza {
     double attesa = 0;
     long minimo = 0;
     long massimo = 0;
     double fuori = 0;
 };
+
+// The distribution of a number's frequency over `estrazioni` draws: P(frequency = f) for
+// f = 0 .. 2 × estrazioni (doubles; the sum of two binomials).
+std::vector<double> DistribuzioneFrequenza(double traISette, double superStar, long estrazioni);
+// The same for a sum of binomials, each (probability per draw, draws): runs of draws where the
+// number is counted with different chances (draws of old that had no SuperStar, say).
+struct ParteBinomiale {
+    double probabilita = 0;
+    long estrazioni = 0;
+};
+std::vector<double> DistribuzioneFrequenza(const std::vector<ParteBinomiale>& parti);
+// The band of such a distribution (attesa is its mean).
+FasciaFrequenza FasciaDi(const std::vector<double>& distribuzione);
+
+// The frequency a number has on average over the draws, and the band [minimo, massimo] with at
+// most 2.5% of chance below it and at most 2.5% above it; `fuori` is the exact chance of a
+// frequency outside the band.
 FasciaFrequenza CalcolaFascia(const PresenzaNumero& presenza, long estrazioni);
 
 // The chance of a delay of at least d draws for a number absent from a draw with probability
 // `assenza`: assenza^d (1 for d <= 0).
 double ProbabilitaRitardoAlmeno(double assenza, long d);
 // The shortest delay (at most `estrazioni`) whose chance is at most `soglia`, or -1 when none in
-// the run is that rare; and the chance of a delay at least that long.
+// the run is that rare; and the chance of a delay at least that long. `almeno(d)` is the chance
+// of a delay of at least d, falling as d grows (ProbabilitaRitardoAlmeno for a number counted
+// alike in every draw).
 struct RitardoRaro {
     long ritardo = -1;
     double probabilita = 0;
 };
-RitardoRaro RitardoRaroDa(double assenza, double soglia, long estrazioni);
+RitardoRaro RitardoRaroDa(const std::function<double(long)>& almeno, double soglia, long estrazioni);
 
 // Counts per class against a distribution (counts per class, any total): classes run into groups
 // from the left until each group expects at least 5 draws (a short last group joins the one
@@ -79,6 +92,8 @@ struct ChiQuadro {
     double pValore = 1;    // the chance of a statistic at least this large by chance alone
 };
 ChiQuadro ConfrontaChiQuadro(const std::vector<long>& osservati, const std::vector<Intero128>& teorici);
+// The same against the draws expected in each class (adding up to the draws observed).
+ChiQuadro ConfrontaChiQuadroAttesi(const std::vector<long>& osservati, const std::vector<double>& attesi);
 
 // P(X >= x) for a chi-square with the given degrees of freedom (regularised upper incomplete gamma).
 double CodaChiQuadro(double x, int gradi);

@@ -195,7 +195,7 @@ TEST(FasciaFrequenza, BinomialeDiUnQuindicesimo) {
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.estrazioni);
         const FasciaFrequenza f = CalcolaFascia(p, c.estrazioni);
-        EXPECT_DOUBLE_EQ(f.attesa, static_cast<double>(c.estrazioni) / 15);
+        EXPECT_NEAR(f.attesa, static_cast<double>(c.estrazioni) / 15, 1e-8 * static_cast<double>(c.estrazioni));
         EXPECT_EQ(f.minimo, c.minimo);
         EXPECT_EQ(f.massimo, c.massimo);
         EXPECT_NEAR(f.fuori, c.fuori, 1e-10);
@@ -213,14 +213,16 @@ TEST(FasciaFrequenza, BinomialeDiUnQuindicesimo) {
 // A delay so rare that chance alone gives it less than 5% of the time: 44 draws for a number
 // absent 14 times in 15, which among 90 numbers about four or five would show.
 TEST(Ritardo, RitardoRaroEAttesiSuNovanta) {
-    const RitardoRaro r = RitardoRaroDa(14.0 / 15, 0.05, 4257);
+    auto almeno = [](double assenza) { return [assenza](long d) { return ProbabilitaRitardoAlmeno(assenza, d); }; };
+    const RitardoRaro r = RitardoRaroDa(almeno(14.0 / 15), 0.05, 4257);
     EXPECT_EQ(r.ritardo, 44);
     EXPECT_DOUBLE_EQ(r.probabilita, std::pow(14.0 / 15, 44));
     EXPECT_GT(ProbabilitaRitardoAlmeno(14.0 / 15, 43), 0.05);
     EXPECT_NEAR(90 * r.probabilita, 4.33, 0.01);
-    EXPECT_EQ(RitardoRaroDa(14.0 / 15, 0.05, 43).ritardo, -1);  // the run is too short for it
-    EXPECT_EQ(RitardoRaroDa(14.0 / 15, 0.01, 4257).ritardo, 67);
-    EXPECT_EQ(RitardoRaroDa(1.0, 0.05, 4257).ritardo, -1);      // a number never counted
+    EXPECT_EQ(RitardoRaroDa(almeno(14.0 / 15), 0.05, 43).ritardo, -1);  // the run is too short for it
+    EXPECT_EQ(RitardoRaroDa(almeno(14.0 / 15), 0.01, 4257).ritardo, 67);
+    EXPECT_EQ(RitardoRaroDa(almeno(1.0), 0.05, 4257).ritardo, -1);      // a number never counted
+    EXPECT_EQ(RitardoRaroDa(almeno(0.0), 0.05, 10).ritardo, 1);    // a number in every draw
     EXPECT_EQ(ProbabilitaRitardoAlmeno(0.5, 0), 1.0);
 }
 
