@@ -214,14 +214,23 @@ std::string FraseFrequenza(const DatiGrafici& dati) {
         minimo = std::min(minimo, g.numeri[U(x)].attesa);
         massimo = std::max(massimo, g.numeri[U(x)].attesa);
     }
-    std::string attesa = massimo - minimo < 0.05 ? "circa " + NumeroDecimale(minimo, 1) + " uscite per numero"
-                                                 : "da " + NumeroDecimale(minimo, 1) + " a " + NumeroDecimale(massimo, 1) +
-                                                       " uscite, secondo il numero e le posizioni scelte";
-    return "Il caso da solo darebbe " + attesa +
-           " (la linea). La fascia chiara racchiude 95 frequenze su 100 che il caso darebbe a ogni numero: "
-           "anche per puro caso, in media " +
-           NumeroDecimale(g.fuoriFasciaAttesi, 1) + " numeri su 90 ne restano fuori. Qui ne restano fuori " +
-           std::to_string(g.fuoriFascia) + ".";
+    const bool uguali = massimo - minimo < 0.05;
+    bool stessaFascia = true;
+    for (int x = 2; x <= 90; ++x)
+        stessaFascia = stessaFascia && g.numeri[U(x)].fasciaMin == g.numeri[1].fasciaMin &&
+                       g.numeri[U(x)].fasciaMax == g.numeri[1].fasciaMax;
+    std::string t = "Il caso da solo darebbe ";
+    t += uguali ? "circa " + NumeroDecimale(minimo, 1) + " uscite per numero"
+                : "da " + NumeroDecimale(minimo, 1) + " a " + NumeroDecimale(massimo, 1) +
+                      " uscite, secondo il numero e le posizioni contate";
+    if (stessaFascia)
+        t += ", e 95 volte su 100 fra " + NumeroRaggruppato(g.numeri[1].fasciaMin) + " e " +
+             NumeroRaggruppato(g.numeri[1].fasciaMax);
+    t += " (la linea e la fascia chiara; nel tabellone un bordo oro segna i numeri fuori dalla fascia). "
+         "Anche per puro caso, in media " +
+         NumeroDecimale(g.fuoriFasciaAttesi, 1) + " numeri su 90 restano fuori dalla fascia: qui sono " +
+         std::to_string(g.fuoriFascia) + ".";
+    return t;
 }
 
 std::string FraseRitardo(const DatiGrafici& dati) {

@@ -141,15 +141,23 @@ void Grafici::Disegna() {
     frase_->setText(Q(!numeri ? FraseClassi(dati_) : ritardo ? FraseRitardo(dati_) : FraseFrequenza(dati_)));
 }
 
-bool Grafici::SalvaPng(const QString& file) const {
-    QImage immagine(foglio_->size() * 2, QImage::Format_ARGB32);
-    immagine.setDevicePixelRatio(2);
+namespace {
+
+// The sheet painted at `scala` times its pixels on screen, white behind.
+QImage Immagine(QWidget* foglio, int scala) {
+    QImage immagine(foglio->size() * scala, QImage::Format_RGB32);
+    immagine.setDevicePixelRatio(scala);
     immagine.fill(Qt::white);
-    foglio_->render(&immagine);
-    return immagine.save(file, "PNG");
+    foglio->render(&immagine);
+    return immagine;
 }
 
-// One landscape A4 page with the sheet as large as fits, drawn as vectors.
+}  // namespace
+
+bool Grafici::SalvaPng(const QString& file) const { return Immagine(foglio_, 2).save(file, "PNG"); }
+
+// One landscape A4 page with the sheet as large as fits. The sheet goes as a picture three times
+// its screen pixels (the chart's legend does not survive being painted straight onto a PDF page).
 bool Grafici::SalvaPdf(const QString& file) const {
     QPdfWriter pdf(file);
     pdf.setTitle(titolo_->text());
@@ -158,22 +166,19 @@ bool Grafici::SalvaPdf(const QString& file) const {
     pdf.setPageOrientation(QPageLayout::Landscape);
     pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
     pdf.setResolution(300);
+    const QImage immagine = Immagine(foglio_, 3);
     QPainter p;
     if (!p.begin(&pdf)) return false;
     const QRect area = pdf.pageLayout().paintRectPixels(pdf.resolution());
-    const double scala = std::min(static_cast<double>(area.width()) / foglio_->width(),
-                                  static_cast<double>(area.height()) / foglio_->height());
-    p.scale(scala, scala);
-    foglio_->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QSize misura = foglio_->size().scaled(area.size(), Qt::KeepAspectRatio);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), misura), immagine);
     return p.end();
 }
 
 void Grafici::Stampa() {
     contesto_.suoni.Click();
-    QImage immagine(foglio_->size() * 2, QImage::Format_RGB32);
-    immagine.setDevicePixelRatio(2);
-    immagine.fill(Qt::white);
-    foglio_->render(&immagine);
+    const QImage immagine = Immagine(foglio_, 2);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -228,7 +228,11 @@ void MappaNumeri::Mostra(const DatiGrafici& dati, bool ritardo) {
     const GraficoNumeri& g = dati.numeri;
     for (int x = 1; x <= 90; ++x) {
         valori_[static_cast<size_t>(x)] = ritardo ? g.numeri[static_cast<size_t>(x)].rit : g.numeri[static_cast<size_t>(x)].freq;
-        rarita_[static_cast<size_t>(x)] = g.numeri[static_cast<size_t>(x)].rarita;
+        const NumeroGrafico& v = g.numeri[static_cast<size_t>(x)];
+        // Delays: gold under 5 in 100, red under 1 in 100; frequencies: gold outside the band.
+        segno_[static_cast<size_t>(x)] = ritardo ? v.rarita
+                                         : v.freq < v.fasciaMin || v.freq > v.fasciaMax ? RaritaRitardo::Raro
+                                                                                         : RaritaRitardo::Comune;
     }
     minimo_ = ritardo ? g.ritMinimo : g.minimo;
     massimo_ = ritardo ? g.ritMassimo : g.massimo;
@@ -237,9 +241,10 @@ void MappaNumeri::Mostra(const DatiGrafici& dati, bool ritardo) {
 
 namespace {
 
-// From pale cream through gold to navy as t goes from 0 to 1.
+// From pale blue-white through light blue to navy as t goes from 0 to 1 (gold is kept for the
+// borders of the numbers chance rarely gives).
 QColor Scala(double t) {
-    const QColor a(0xff, 0xf6, 0xd8), b(0xe0, 0xa8, 0x30), c(0x16, 0x3a, 0x6e);
+    const QColor a(0xf4, 0xf7, 0xfc), b(0x8f, 0xaa, 0xd4), c(0x12, 0x2f, 0x5e);
     auto mescola = [](const QColor& p, const QColor& q, double s) {
         return QColor::fromRgbF(static_cast<float>(p.redF() + (q.redF() - p.redF()) * s),
                                 static_cast<float>(p.greenF() + (q.greenF() - p.greenF()) * s),
@@ -266,12 +271,12 @@ void MappaNumeri::paintEvent(QPaintEvent*) {
         const QRectF cella(origine.x() + colonna * lato + 2, origine.y() + riga * lato + 2, lato - 4, lato - 4);
         const double t = static_cast<double>(valori_[static_cast<size_t>(x)] - minimo_) / ampiezza;
         p.setBrush(Scala(t));
-        QPen bordo(QColor(0x7a, 0x54, 0x06), 1);
-        if (ritardo_ && rarita_[static_cast<size_t>(x)] != RaritaRitardo::Comune)
-            bordo = QPen(Colore(rarita_[static_cast<size_t>(x)] == RaritaRitardo::MoltoRaro ? kRosso : kOro), 4);
+        QPen bordo(QColor(0x8d, 0xa2, 0xc4), 1);
+        if (segno_[static_cast<size_t>(x)] != RaritaRitardo::Comune)
+            bordo = QPen(Colore(segno_[static_cast<size_t>(x)] == RaritaRitardo::MoltoRaro ? kRosso : kOro), 4);
         p.setPen(bordo);
         p.drawRoundedRect(cella, 5, 5);
-        p.setPen(t > 0.62 ? Qt::white : Colore(kInchiostro));
+        p.setPen(t > 0.55 ? Qt::white : Colore(kInchiostro));
         p.setFont(grande);
         p.drawText(cella.adjusted(0, 2, 0, -cella.height() * 0.45), Qt::AlignCenter, QString::number(x));
         p.setFont(piccolo);

@@ -33,7 +33,8 @@ class VistaGrafico : public QWidget {
 };
 
 // The board 1..90 in nine rows of ten, each number coloured by its figure from the lowest (pale)
-// to the highest (dark), with the figure written under the number.
+// to the highest (dark), with the figure written under the number; a gold border marks a
+// frequency outside its band or a delay chance gives under 5 times in 100, a red one under 1.
 class MappaNumeri : public QWidget {
     Q_OBJECT
   public:
@@ -45,7 +46,7 @@ class MappaNumeri : public QWidget {
 
   private:
     std::array<long, 91> valori_{};
-    std::array<RaritaRitardo, 91> rarita_{};
+    std::array<RaritaRitardo, 91> segno_{};
     bool ritardo_ = false;
     long minimo_ = 0, massimo_ = 0;
 };
