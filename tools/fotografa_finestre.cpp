@@ -62,7 +62,7 @@ numerello::SistemaCorrenteDati SistemaIntegrale(const std::vector<int>& numeri) 
 
 // The charts window over the whole archive: every chart of the 90 numbers, then the three class
 // statistics, each window and its printable sheet.
-void FotografaGrafici(QWidget& finestra, const QString& foto) {
+void FotografaGrafici(QWidget& finestra, const QString& foto, numerello::StampanteRegistrata& stampante) {
     auto clic = [&finestra](QWidget& dove, const char* nome) {
         if (auto* b = dove.findChild<QAbstractButton*>(QString::fromLatin1(nome))) b->click();
         QApplication::processEvents();
@@ -96,6 +96,10 @@ void FotografaGrafici(QWidget& finestra, const QString& foto) {
     }
     grafici->SalvaPng(foto + QStringLiteral("/grafici_foglio_interruzioni.png"));
     grafici->SalvaPdf(foto + QStringLiteral("/grafici_foglio_interruzioni.pdf"));
+    // STAMPA as it comes out of the printer.
+    clic(*grafici, "Stampa");
+    if (!stampante.documenti.empty())
+        numerello::SalvaDocumentoPdf(stampante.documenti.back(), foto + QStringLiteral("/grafici_stampa.pdf"));
     // The Jolly and the SuperStar counted too, over the whole archive (draws of old had no SuperStar).
     for (const char* nome : {"Check3d3_7", "Check3d3_8"})
         if (auto* c = finestra.findChild<QAbstractButton*>(QString::fromLatin1(nome))) c->setChecked(true);
@@ -156,7 +160,7 @@ int main(int argc, char** argv) {
     if (auto* numeri = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton12"))) numeri->click();
     QApplication::processEvents();
     finestra.grab().save(foto + QStringLiteral("/pagina2_numeri.png"));
-    FotografaGrafici(finestra, foto);
+    FotografaGrafici(finestra, foto, stampante);
 
     // The forecast page after a forecast from a year back, with its hits.
     finestra.Tabella()->ImpostaPagina(5);
