@@ -4,7 +4,7 @@ set -euo pipefail
 
 pacchetti=(
   cmake g++ ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-multimedia-dev qt6-charts-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad timgm6mb-soundfont
   libgtest-dev libbenchmark-dev
   xvfb xauth x11-utils

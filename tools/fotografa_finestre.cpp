@@ -28,6 +28,7 @@
 #include "check/ui/controllo.h"
 #include "check/ui/storico.h"
 #include "check/ui/presenti.h"
+#include "stats/ui/grafici.h"
 #include "common/testo_numeri.h"
 #include "library/libreria_sistemi.h"
 #include "library/ui/archivio.h"
@@ -62,6 +63,59 @@ numerello::SistemaCorrenteDati SistemaIntegrale(const std::vector<int>& numeri) 
     }
     s.colonne = static_cast<long>(s.numeri.size() / 6);
     return s;
+}
+
+// The charts window over the whole archive: every chart of the 90 numbers, then the three class
+// statistics, each window and its printable sheet.
+void FotografaGrafici(QWidget& finestra, const QString& foto, numerello::StampanteRegistrata& stampante) {
+    auto clic = [&finestra](QWidget& dove, const char* nome) {
+        if (auto* b = dove.findChild<QAbstractButton*>(QString::fromLatin1(nome))) b->click();
+        QApplication::processEvents();
+    };
+    if (auto* al = finestra.findChild<QScrollBar*>(QStringLiteral("HScroll4"))) al->setValue(1);
+    clic(finestra, "CommandButton12");
+    clic(finestra, "CommandButtonGrafici");
+    auto* grafici = finestra.findChild<numerello::Grafici*>(QStringLiteral("Grafici"));
+    if (!grafici) return;
+    auto scatta = [&](const QString& nome) {
+        grafici->AggiornaOra();
+        QApplication::processEvents();
+        grafici->grab().save(QStringLiteral("%1/grafici_%2.png").arg(foto, nome));
+    };
+    const std::array<std::array<const char*, 3>, 4> viste{{{"Frequenza", "Barre", "frequenza"},
+                                                           {"Ritardo", "Barre", "ritardo"},
+                                                           {"Frequenza", "Tabellone90", "tabellone_frequenza"},
+                                                           {"Ritardo", "Tabellone90", "tabellone_ritardo"}}};
+    for (const auto& v : viste) {
+        clic(*grafici, v[0]);
+        clic(*grafici, v[1]);
+        scatta(QString::fromLatin1(v[2]));
+    }
+    clic(*grafici, "Frequenza");
+    clic(*grafici, "Barre");
+    const std::array<std::array<const char*, 2>, 3> classi{
+        {{"CommandButton2", "pari_dispari"}, {"CommandButton3", "somma"}, {"CommandButton4", "interruzioni"}}};
+    for (const auto& c : classi) {
+        clic(finestra, c[0]);
+        scatta(QString::fromLatin1(c[1]));
+    }
+    grafici->SalvaPng(foto + QStringLiteral("/grafici_foglio_interruzioni.png"));
+    grafici->SalvaPdf(foto + QStringLiteral("/grafici_foglio_interruzioni.pdf"));
+    // STAMPA as it comes out of the printer.
+    clic(*grafici, "Stampa");
+    if (!stampante.documenti.empty())
+        numerello::SalvaDocumentoPdf(stampante.documenti.back(), foto + QStringLiteral("/grafici_stampa.pdf"));
+    // The Jolly and the SuperStar counted too, over the whole archive (draws of old had no SuperStar).
+    for (const char* nome : {"Check3d3_7", "Check3d3_8"})
+        if (auto* c = finestra.findChild<QAbstractButton*>(QString::fromLatin1(nome))) c->setChecked(true);
+    clic(finestra, "CommandButton3");
+    scatta(QStringLiteral("somma_jolly_superstar"));
+    clic(finestra, "CommandButton12");
+    scatta(QStringLiteral("frequenza_jolly_superstar"));
+    for (const char* nome : {"Check3d3_7", "Check3d3_8"})
+        if (auto* c = finestra.findChild<QAbstractButton*>(QString::fromLatin1(nome))) c->setChecked(false);
+    grafici->close();
+    QApplication::processEvents();
 }
 
 }  // namespace
@@ -116,6 +170,7 @@ int main(int argc, char** argv) {
     if (auto* numeri = finestra.findChild<QAbstractButton*>(QStringLiteral("CommandButton12"))) numeri->click();
     QApplication::processEvents();
     finestra.grab().save(foto + QStringLiteral("/pagina2_numeri.png"));
+    FotografaGrafici(finestra, foto, stampante);
 
     // The forecast page after a forecast from a year back, with its hits.
     finestra.Tabella()->ImpostaPagina(5);

@@ -40,6 +40,17 @@ void DocumentoStampa::Rettangolo(int x1, int y1, int x2, int y2) {
     Corrente().elementi.push_back(std::move(e));
 }
 
+void DocumentoStampa::Immagine(int x1, int y1, int x2, int y2, std::string png) {
+    ElementoStampa e;
+    e.tipo = ElementoStampa::Tipo::Immagine;
+    e.testo = std::move(png);
+    e.x = x1;
+    e.y = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    Corrente().elementi.push_back(std::move(e));
+}
+
 void DocumentoStampa::NuovaPagina() {
     if (paginaChiusa_) pagine_.emplace_back();  // an empty page stays a page
     paginaChiusa_ = true;

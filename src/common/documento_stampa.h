@@ -8,11 +8,11 @@
 namespace numerello {
 
 struct ElementoStampa {
-    enum class Tipo { Riga, Testo, Rettangolo };
+    enum class Tipo { Riga, Testo, Rettangolo, Immagine };
     Tipo tipo = Tipo::Riga;
-    std::string testo;              // UTF-8; Riga and Testo
-    int x = 0, y = 0;               // Testo: top-left; Rettangolo: first corner (twips)
-    int x2 = 0, y2 = 0;             // Rettangolo: opposite corner (twips)
+    std::string testo;              // UTF-8; Riga and Testo. Immagine: the picture's PNG bytes
+    int x = 0, y = 0;               // Testo: top-left; Rettangolo, Immagine: first corner (twips)
+    int x2 = 0, y2 = 0;             // Rettangolo, Immagine: opposite corner (twips)
     bool operator==(const ElementoStampa&) const = default;
 };
 
@@ -30,6 +30,8 @@ public:
     void Testo(int x, int y, std::string testo);
     // An unfilled rectangle between two corners (twips).
     void Rettangolo(int x1, int y1, int x2, int y2);
+    // A picture (PNG bytes) drawn as large as fits the box between two corners, its shape kept.
+    void Immagine(int x1, int y1, int x2, int y2, std::string png);
     // Ends the current page; the next element starts a new one.
     void NuovaPagina();
     // The pages of another document after these, each its own page.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QApplication>
 #include <QPageLayout>
 #include <QPainter>
@@ -115,6 +116,16 @@ bool DisegnaDocumento(const DocumentoStampa& documento, QPagedPaintDevice& dispo
                 case ElementoStampa::Tipo::Rettangolo:
                     p.drawRect(QRectF(QPointF(e.x, e.y), QPointF(e.x2, e.y2)).normalized());
                     break;
+                case ElementoStampa::Tipo::Immagine: {
+                    QImage immagine;
+                    if (!immagine.loadFromData(reinterpret_cast<const uchar*>(e.testo.data()),
+                                               static_cast<int>(e.testo.size()), "PNG"))
+                        break;
+                    const QRectF riquadro = QRectF(QPointF(e.x, e.y), QPointF(e.x2, e.y2)).normalized();
+                    QSizeF misura = QSizeF(immagine.size()).scaled(riquadro.size(), Qt::KeepAspectRatio);
+                    p.drawImage(QRectF(riquadro.topLeft(), misura), immagine);
+                    break;
+                }
             }
         }
     }

@@ -78,8 +78,16 @@ PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent
     label30_ = EtichettaLimite(QStringLiteral("Label30"), 2640, this);
     hscroll4_ = new BarraFinestra(QStringLiteral("HScroll4"), false, label30_, Stato().cartellaProgramma, this);
     PosizionaTwips(hscroll4_, kColonnaX + 60, 3015, kColonnaL - 120, 270);
+    // The weeks on the left of the frame's last row, GRAFICI on its right.
     label31_ = EtichettaLimite(QStringLiteral("Label31"), 3390, this);
+    PosizionaTwips(label31_, kColonnaX, 3390, 2640, 360);
     CollegaSettimane(hscroll3_, hscroll4_, label31_);
+    auto* grafici = NuovoPulsante(QStringLiteral("GRAFICI"), QStringLiteral("CommandButtonGrafici"), this, 10,
+                                  kColonnaX + 2700, 3330, 1380, 420);
+    connect(grafici, &QPushButton::clicked, this, [this] { ApriGrafici(); });
+    // The open charts window follows the range and the positions.
+    for (BarraFinestra* barra : {hscroll3_, hscroll4_})
+        connect(barra, &QScrollBar::valueChanged, this, [this] { SeguiGrafici(); });
 
     CostruisciPosizioni();
 }
@@ -114,6 +122,7 @@ void PaginaStatistiche::CostruisciPosizioni() {
         etichetta->setStyleSheet(QStringLiteral("color: #0b2a5b; background: transparent;"));
         PosizionaTwips(etichetta, x, 4530, larghezza, 300);
         casella->setChecked(predefinite[k]);
+        connect(casella, &QCheckBox::toggled, this, [this] { SeguiGrafici(); });
         const int lato = casella->sizeHint().width();
         casella->setGeometry(TwipsInPixel(x + larghezza / 2) - lato / 2, TwipsInPixel(4890), lato,
                              casella->sizeHint().height());
@@ -136,7 +145,27 @@ PosizioniAttive PaginaStatistiche::LeggiPosizioni() const {
     return p;
 }
 
+void PaginaStatistiche::ApriGrafici() {
+    Ctx().suoni.Click();
+    if (!grafici_) {
+        grafici_ = new Grafici(Ctx(), this);
+        grafici_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    SeguiGrafici();
+    grafici_->AggiornaOra();
+    grafici_->show();
+    grafici_->raise();
+    grafici_->activateWindow();
+}
+
+void PaginaStatistiche::SeguiGrafici() {
+    if (!grafici_) return;
+    grafici_->Segui(ParametriGrafici{mostrata_, LeggiFinestra(hscroll3_, hscroll4_), LeggiPosizioni()});
+}
+
 void PaginaStatistiche::Esegui(Statistica statistica) {
+    mostrata_ = statistica;
+    SeguiGrafici();
     // The delays of the 90 numbers name themselves before the click; the other statistics after.
     if (statistica == Statistica::Numeri) titolo_->setText(Q(TitoloStatistica(statistica)));
     const FinestraAnalisi finestra = LeggiFinestra(hscroll3_, hscroll4_);
