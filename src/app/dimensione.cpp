@@ -2,54 +2,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <vector>
 
-#include "archive/indirizzo_aggiornamento.h"
-#include "common/scrittura_sicura.h"
+#include "common/impostazioni.h"
 
 namespace numerello {
 
 namespace {
-constexpr const char* kChiaveDimensione = "dimensione=";
-constexpr const char* kChiaveAvviso = "dimensione_avvisata=";
-
-std::vector<std::string> Righe(const std::filesystem::path& file) {
-    std::vector<std::string> righe;
-    std::ifstream f(file, std::ios::binary);
-    std::string riga;
-    // A settings file is a few lines: anything far larger is not read.
-    while (righe.size() < 1000 && std::getline(f, riga)) {
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        righe.push_back(riga.substr(0, 4096));
-    }
-    return righe;
-}
+constexpr const char* kChiaveDimensione = "dimensione";
+constexpr const char* kChiaveAvviso = "dimensione_avvisata";
 
 std::string Leggi(const std::filesystem::path& cartella, const std::string& chiave) {
-    for (const std::string& riga : Righe(PercorsoImpostazioni(cartella)))
-        if (riga.rfind(chiave, 0) == 0) return riga.substr(chiave.size());
-    return {};
-}
-
-// Writes "chiave=valore" in place of the key's line (or after the others); the rest stays.
-bool Salva(const std::filesystem::path& cartella, const std::string& chiave, const std::string& valore) {
-    const auto file = PercorsoImpostazioni(cartella);
-    std::string testo;
-    bool scritto = false;
-    for (const std::string& riga : Righe(file)) {
-        if (riga.rfind(chiave, 0) == 0) {
-            if (!scritto) testo += chiave + valore + "\n";
-            scritto = true;
-        } else {
-            testo += riga + "\n";
-        }
-    }
-    if (!scritto) {
-        if (testo.empty()) testo = "# Impostazioni di Numerello (scritte dal programma)\n";
-        testo += chiave + valore + "\n";
-    }
-    return ScriviFileSicuro(file, testo);
+    return LeggiImpostazione(cartella, chiave).value_or(std::string());
 }
 }  // namespace
 
@@ -62,7 +25,7 @@ int LeggiDimensione(const std::filesystem::path& cartellaProgramma) {
 }
 
 bool SalvaDimensione(const std::filesystem::path& cartellaProgramma, int percento) {
-    return Salva(cartellaProgramma, kChiaveDimensione, std::to_string(percento));
+    return SalvaImpostazione(cartellaProgramma, kChiaveDimensione, std::to_string(percento));
 }
 
 std::string LeggiAvvisoDimensione(const std::filesystem::path& cartellaProgramma) {
@@ -70,7 +33,7 @@ std::string LeggiAvvisoDimensione(const std::filesystem::path& cartellaProgramma
 }
 
 bool SalvaAvvisoDimensione(const std::filesystem::path& cartellaProgramma, const std::string& avviso) {
-    return Salva(cartellaProgramma, kChiaveAvviso, avviso);
+    return SalvaImpostazione(cartellaProgramma, kChiaveAvviso, avviso);
 }
 
 int ScalaCheEntra(Misura schermo, Misura finestra, int scelta) {

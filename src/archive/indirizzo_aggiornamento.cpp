@@ -1,15 +1,13 @@
 #include "archive/indirizzo_aggiornamento.h"
 
-#include <fstream>
-#include <sstream>
-#include <vector>
+#include <cctype>
 
-#include "common/scrittura_sicura.h"
+#include "common/impostazioni.h"
 
 namespace numerello {
 
 namespace {
-constexpr const char* kChiave = "indirizzo_aggiornamento=";
+constexpr const char* kChiave = "indirizzo_aggiornamento";
 
 std::string Rifila(const std::string& s) {
     const auto inizio = s.find_first_not_of(" \t\r\n");
@@ -18,47 +16,14 @@ std::string Rifila(const std::string& s) {
     return s.substr(inizio, fine - inizio + 1);
 }
 
-std::vector<std::string> Righe(const std::filesystem::path& file) {
-    std::vector<std::string> righe;
-    std::ifstream f(file, std::ios::binary);
-    std::string riga;
-    // A settings file is a few lines: anything far larger is not read.
-    while (righe.size() < 1000 && std::getline(f, riga)) {
-        if (!riga.empty() && riga.back() == '\r') riga.pop_back();
-        righe.push_back(riga.substr(0, 4096));
-    }
-    return righe;
-}
 }  // namespace
 
-std::filesystem::path PercorsoImpostazioni(const std::filesystem::path& cartellaProgramma) {
-    return cartellaProgramma / "impostazioni.txt";
-}
-
 std::string LeggiIndirizzoAggiornamento(const std::filesystem::path& cartellaProgramma) {
-    for (const std::string& riga : Righe(PercorsoImpostazioni(cartellaProgramma)))
-        if (riga.rfind(kChiave, 0) == 0) return Rifila(riga.substr(std::string(kChiave).size()));
-    return {};
+    return Rifila(LeggiImpostazione(cartellaProgramma, kChiave).value_or(std::string()));
 }
 
 bool SalvaIndirizzoAggiornamento(const std::filesystem::path& cartellaProgramma, const std::string& indirizzo) {
-    const auto file = PercorsoImpostazioni(cartellaProgramma);
-    std::string testo;
-    bool scritto = false;
-    const std::string nuova = std::string(kChiave) + Rifila(indirizzo);
-    for (const std::string& riga : Righe(file)) {
-        if (riga.rfind(kChiave, 0) == 0) {
-            if (!scritto) testo += nuova + "\n";
-            scritto = true;
-        } else {
-            testo += riga + "\n";
-        }
-    }
-    if (!scritto) {
-        if (testo.empty()) testo = "# Impostazioni di Numerello (scritte dal programma)\n";
-        testo += nuova + "\n";
-    }
-    return ScriviFileSicuro(file, testo);
+    return SalvaImpostazione(cartellaProgramma, kChiave, Rifila(indirizzo));
 }
 
 std::optional<std::string> ProblemaIndirizzo(const std::string& grezzo) {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-namespace numerello {
+#include "common/impostazioni.h"
 
-std::filesystem::path PercorsoImpostazioni(const std::filesystem::path& cartellaProgramma);
+namespace numerello {
 
 // The address kept, or an empty text when none is (or the file cannot be read).
 std::string LeggiIndirizzoAggiornamento(const std::filesystem::path& cartellaProgramma);

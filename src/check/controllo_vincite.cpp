@@ -10,9 +10,6 @@ namespace numerello {
 
 namespace {
 bool Giocabile(int n) { return n >= 1 && n <= 90; }
-
-// A number with the "##" pattern: its digits, no leading zero, no padding.
-std::string Cifre(int n) { return n == 0 ? std::string() : std::to_string(n); }
 }  // namespace
 
 ConteggiVincite& ConteggiVincite::operator+=(const ConteggiVincite& altri) {

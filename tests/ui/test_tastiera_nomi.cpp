@@ -29,6 +29,7 @@
 #include "library/ui/archivio.h"
 #include "libreria_prova.h"
 #include "slips/ui/schedine.h"
+#include "stats/ui/grafici.h"
 #include "supporto/ambiente_prova.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
@@ -123,6 +124,8 @@ std::vector<Caso> Casi() {
          }},
         {"Setup", [](AmbienteProva& a) { return std::unique_ptr<QWidget>(std::make_unique<Setup>(a.contesto)); }, {}},
         {"Help", [](AmbienteProva& a) { return std::unique_ptr<QWidget>(std::make_unique<Help>(a.contesto)); }, {}},
+        {"Grafici", [](AmbienteProva& a) { return std::unique_ptr<QWidget>(std::make_unique<Grafici>(a.contesto)); },
+         {}},
         {"FORM18", [](AmbienteProva&) { return std::unique_ptr<QWidget>(std::make_unique<FORM18>()); }, {}},
         {"FinestraPiano",
          [](AmbienteProva&) {

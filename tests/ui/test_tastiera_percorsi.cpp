@@ -27,6 +27,7 @@
 #include "common/ui/pulsante_animato.h"
 #include "library/ui/archivio.h"
 #include "slips/ui/schedine.h"
+#include "stats/ui/grafici.h"
 #include "supporto/ambiente_prova.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ui/sistemi.h"
@@ -157,6 +158,7 @@ std::vector<Secondaria> Secondarie() {
          "CommandButton3"},
         {"Archivio", [](AmbienteProva& a) -> QDialog* { return new Archivio(a.contesto, a.navigatore); }, "List1"},
         {"Help", [](AmbienteProva& a) -> QDialog* { return new Help(a.contesto); }, nullptr},
+        {"Grafici", [](AmbienteProva& a) -> QDialog* { return new Grafici(a.contesto); }, "Frequenza"},
         {"FORM18", [](AmbienteProva&) -> QDialog* { return new FORM18; }, nullptr},
         {"FinestraPiano",
          [](AmbienteProva&) -> QDialog* { return new FinestraPiano(PianoImportazione{}, QStringLiteral("r.csv")); },

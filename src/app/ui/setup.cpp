@@ -104,6 +104,7 @@ Setup::Setup(Contesto& contesto, QWidget* parent)
     PosizionaTwips(etichettaPrezzo, 180, 2220, 2400, 300);
     prezzo_ = new QLineEdit(Q(TestoPrezzoColonna(PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma))), this);
     prezzo_->setObjectName(QStringLiteral("PrezzoColonna"));
+    prezzo_->setAccessibleName(QStringLiteral("PREZZO DI UNA COLONNA"));
     prezzo_->setFont(CarattereSans(8.25));
     prezzo_->setMaxLength(12);
     prezzo_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

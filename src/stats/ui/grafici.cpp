@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "common/ui/controlli_twips.h"
+#include "common/ui/tastiera.h"
 #include "common/ui/twips_qt.h"
 #include "stats/ui/grafici_disegno.h"
 
@@ -90,6 +91,8 @@ Grafici::Grafici(Contesto& contesto, QWidget* parent)
     connect(stampa, &QPushButton::clicked, this, [this] { Stampa(); });
     connect(salva, &QPushButton::clicked, this, [this] { Salva(); });
     connect(esci, &QPushButton::clicked, this, &QDialog::close);
+    Scorciatoia(stampa, QKeySequence(Qt::CTRL | Qt::Key_P));
+    Scorciatoia(salva, QKeySequence(Qt::CTRL | Qt::Key_S));
 
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* b : {frequenza_, ritardo_}) pulsanti->addWidget(b);
@@ -105,6 +108,7 @@ Grafici::Grafici(Contesto& contesto, QWidget* parent)
     attesa_.setSingleShot(true);
     attesa_.setInterval(0);
     connect(&attesa_, &QTimer::timeout, this, [this] { AggiornaOra(); });
+    PreparaTastiera(this, frequenza_, esci);
 }
 
 void Grafici::Segui(const ParametriGrafici& parametri) {

@@ -183,6 +183,7 @@ void Classi(QChart* grafico, const DatiGrafici& dati) {
 VistaGrafico::VistaGrafico(QWidget* parent) : QWidget(parent) {
     auto* v = new QChartView(this);
     v->setObjectName(QStringLiteral("VistaGrafico"));
+    v->setAccessibleName(QStringLiteral("GRAFICO"));
     v->setRenderHint(QPainter::Antialiasing);
     v->setFrameShape(QFrame::NoFrame);
     v->setBackgroundBrush(Colore(kCarta));

@@ -85,6 +85,7 @@ PaginaStatistiche::PaginaStatistiche(AmbienteFinestra& ambiente, QWidget* parent
     auto* grafici = NuovoPulsante(QStringLiteral("GRAFICI"), QStringLiteral("CommandButtonGrafici"), this, 10,
                                   kColonnaX + 2700, 3330, 1380, 420);
     connect(grafici, &QPushButton::clicked, this, [this] { ApriGrafici(); });
+    Scorciatoia(grafici, QKeySequence(Qt::ALT | Qt::Key_G));
     // The open charts window follows the range and the positions.
     for (BarraFinestra* barra : {hscroll3_, hscroll4_})
         connect(barra, &QScrollBar::valueChanged, this, [this] { SeguiGrafici(); });

@@ -57,6 +57,7 @@ QWidget* Verifica::CreaColonnaQuote() {
     vincentiCopertura_->setObjectName(QStringLiteral("VincentiCopertura"));
     vincentiCopertura_->setRange(2, 6);
     vincentiCopertura_->setValue(6);
+    vincentiCopertura_->setAccessibleName(QStringLiteral("VINCENTI FRA I NUMERI GIOCATI"));
     auto* calcola = NuovoPulsante(QStringLiteral("COPERTURA"), QStringLiteral("CalcolaCopertura"), riquadroCopertura, 9);
     calcola->setMinimumHeight(28);
     auto* riga = new QHBoxLayout;
@@ -71,6 +72,7 @@ QWidget* Verifica::CreaColonnaQuote() {
     titoloCopertura_->setFont(CarattereSans(8, true));
     copertura_ = new QTableWidget(0, 6, riquadroCopertura);
     copertura_->setObjectName(QStringLiteral("TabellaCopertura"));
+    copertura_->setAccessibleName(QStringLiteral("TABELLA DI COPERTURA"));
     copertura_->setHorizontalHeaderLabels({QStringLiteral("COLONNE"), QStringLiteral("CON 2"), QStringLiteral("CON 3"),
                                            QStringLiteral("CON 4"), QStringLiteral("CON 5"), QStringLiteral("CON 6")});
     copertura_->horizontalHeaderItem(0)->setToolTip(QStringLiteral("Quante colonne fanno quei punti"));
