@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,7 +25,9 @@
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia.h"
 #include "systems/garanzia_libreria.h"
+#include "app/cartella_utente.h"
 #include "systems/ottimizza.h"
+#include "systems/ottimizza_libreria.h"
 #include "systems/sviluppo.h"
 
 using namespace numerello;
@@ -55,8 +58,9 @@ const char* const kUsoComandi =
     "      con --scoperti 4se6 elenca (i primi N, man mano che li trova) i casi di 6 vincenti\n"
     "      senza una colonna da 4 punti, poi quanti sono. Ctrl-C ferma la verifica.\n"
     "  ottimizza --garanzia TseM [--secondi S] [--seme N] [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
-    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri;\n"
-    "      Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
+    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri\n"
+    "      (fino a 90), partendo dal piu' piccolo della libreria (--libreria, o quella del\n"
+    "      programma); Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
     "  storico [FILE] [--archivio CARTELLA] [--dal R --al R | --ultime N]\n"
     "      il sistema controllato su ogni estrazione dell'archivio (dati/estraz09.txt).\n"
     ;
@@ -433,6 +437,21 @@ int Ottimizza(int argc, char** argv) {
     if (a.Ha("--seme")) r.seme = static_cast<uint64_t>(cli::LeggiIntero(a.Valore("--seme"), "--seme", 0, 2000000000));
     const std::string problema = ProblemaOttimizza(r);
     if (!problema.empty()) Sbaglio(Minuscolo(problema));
+    // The search starts from the smallest system the library has for the guarantee: the one of
+    // --libreria, else the program's own.
+    std::filesystem::path libreria;
+    if (a.Ha("--libreria")) {
+        libreria = a.Valore("--libreria");
+    } else {
+        std::error_code errore;
+        const auto eseguibile = std::filesystem::read_symlink("/proc/self/exe", errore);
+        const char* casa = std::getenv("HOME");
+        if (!errore)
+            libreria = CartellaLibreria(
+                ScegliCartellaProgramma(eseguibile.parent_path(), casa ? casa : "").cartella);
+    }
+    if (!libreria.empty())
+        r.noti = [libreria](int v, int t, int m) { return MiglioreDellaLibreria(libreria, v, t, m); };
     // Ctrl-C stops the search, and the final check of the system found: the best system so far is
     // still printed, and called verified only when its check ran to the end.
     RisultatoOttimizza esito;
