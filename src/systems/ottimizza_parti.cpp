@@ -26,8 +26,8 @@ ColonneSistema CostruisciSuParti(const RichiestaOttimizza& r, double secondi, co
         return i == avuti.end() ? nullptr : &i->second;
     };
     std::set<std::pair<int, int>> chiesti;  // the known systems asked for
-    // A part not had yet is guessed from its lower bound, times how far above their bounds the
-    // parts of the same threshold had so far came (at first: 1 for a covering, 2 otherwise).
+    // A part not had yet is guessed from its lower bound: for a covering the bound itself, else
+    // times how far above their bounds the parts of the same threshold had so far came (2 at first).
     std::map<int, std::pair<double, int>> sopra;  // per threshold: sum of size / bound, parts
     const auto stima = [&](int n, int soglia) -> long {
         if (n <= 6) return 1;
@@ -46,7 +46,9 @@ ColonneSistema CostruisciSuParti(const RichiestaOttimizza& r, double secondi, co
         q.m = soglia;
         if (!ProblemaOttimizza(q).empty()) return -1;
         const auto& [somma, quanti] = sopra[soglia];
-        const double fattore = quanti > 0 ? somma / quanti : (soglia == t ? 1.0 : 2.0);
+        // The bound of a covering is kept as it is: the plans are then tried from the least
+        // bound up, and the first whose parts are all had is the best of them.
+        const double fattore = soglia == t ? 1.0 : quanti > 0 ? somma / quanti : 2.0;
         return static_cast<long>(static_cast<double>(LimiteInferiore(n, t, soglia)) * fattore + 0.5);
     };
     const auto noto = [&](int n, int soglia) -> long {
