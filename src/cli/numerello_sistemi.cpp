@@ -25,7 +25,6 @@
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia.h"
 #include "systems/garanzia_libreria.h"
-#include "app/cartella_utente.h"
 #include "systems/ottimizza.h"
 #include "systems/ottimizza_libreria.h"
 #include "systems/sviluppo.h"
@@ -439,16 +438,19 @@ int Ottimizza(int argc, char** argv) {
     if (!problema.empty()) Sbaglio(Minuscolo(problema));
     // The search starts from the smallest system the library has for the guarantee: the one of
     // --libreria, else the program's own.
+    // The program's folder is the executable's when a dati folder is beside it, else (installed)
+    // Numerello in the home folder.
     std::filesystem::path libreria;
     if (a.Ha("--libreria")) {
         libreria = a.Valore("--libreria");
     } else {
         std::error_code errore;
-        const auto eseguibile = std::filesystem::read_symlink("/proc/self/exe", errore);
+        const auto cartella = std::filesystem::read_symlink("/proc/self/exe", errore).parent_path();
         const char* casa = std::getenv("HOME");
-        if (!errore)
-            libreria = CartellaLibreria(
-                ScegliCartellaProgramma(eseguibile.parent_path(), casa ? casa : "").cartella);
+        if (!errore && std::filesystem::is_directory(cartella / "dati", errore))
+            libreria = CartellaLibreria(cartella);
+        else if (casa && *casa)
+            libreria = CartellaLibreria(std::filesystem::path(casa) / "Numerello");
     }
     if (!libreria.empty())
         r.noti = [libreria](int v, int t, int m) { return MiglioreDellaLibreria(libreria, v, t, m); };
