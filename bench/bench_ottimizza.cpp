@@ -1,5 +1,6 @@
 // OTTIMIZZA against the published sizes of lottery designs: for each v, t, m the size found,
-// the best known (or, for "t se 6", the greedy max-coverage size), the lower bound and the time.
+// the best known ("noto"; for "t se 6", the greedy max-coverage size), how far above it the size
+// found is ("eccesso%"), the lower bound and the time. The rows "t se t" go to 25 numbers.
 // Run by hand: the full table takes a while (rows that miss run to the time limit).
 //   bench_ottimizza [--secondi=60] [--benchmark_filter=...]
 // A row stops as soon as it reaches its target (see Obiettivo). The limit is processor time of
@@ -39,6 +40,11 @@ const Riga kRighe[] = {
     {18, 3, 3, 48, 42},
     {19, 3, 3, 60, 57},
     {20, 3, 3, 71, 64},
+    {21, 3, 3, 77, 70},
+    {22, 3, 3, 77, 77},
+    {23, 3, 3, 104, 104},
+    {24, 3, 3, 116, 112},
+    {25, 3, 3, 130, 121},
     {7, 4, 4, 5, 5},
     {8, 4, 4, 7, 7},
     {9, 4, 4, 12, 11},
@@ -53,6 +59,11 @@ const Riga kRighe[] = {
     {18, 4, 4, 236, 204},
     {19, 4, 4, 325, 298},
     {20, 4, 4, 382, 344},
+    {21, 4, 4, 484, 406},
+    {22, 4, 4, 580, 539},
+    {23, 4, 4, 716, 625},
+    {24, 4, 4, 784, 720},
+    {25, 4, 4, 992, 921},
     {7, 5, 5, 6, 6},
     {8, 5, 5, 12, 12},
     {9, 5, 5, 30, 27},
@@ -67,6 +78,11 @@ const Riga kRighe[] = {
     {18, 5, 5, 1530, 1428},
     {19, 5, 5, 2167, 2087},
     {20, 5, 5, 2800, 2624},
+    {21, 5, 5, 3863, 3598},
+    {22, 5, 5, 4659, 4389},
+    {23, 5, 5, 6156, 5938},
+    {24, 5, 5, 7084, 7084},
+    {25, 5, 5, 9321, 9321},
     {7, 3, 6, 1, 1},
     {8, 3, 6, 1, 1},
     {9, 3, 6, 1, 1},
@@ -110,6 +126,11 @@ const Riga kRighe[] = {
     {19, 5, 6, 783, 344},
     {20, 5, 6, 1073, 456},
     {18, 4, 6, 42, 18},  // a published construction of 42 columns
+    // Published points on more numbers: five disjoint pairs systems, and the record of 6 of 49.
+    {40, 2, 6, 15, 0},
+    {49, 2, 6, 19, 0},
+    {59, 2, 6, 27, 0},
+    {49, 3, 6, 163, 0},
 };
 
 double secondi = 60;

@@ -2,7 +2,7 @@
 // reductions that the program develops for 8 to 20 numbers, and smaller systems found by OTTIMIZZA
 // where the published design sizes show they exist. Every matrix gets comment lines that say what
 // it guarantees, as the exact table finds it.
-//   genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S]
+//   genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S] [--riga V:TseM]
 // The folder's SISTEMI.TXT is written anew; matrices of the same sizes as an earlier one are left
 // out (the name carries only the sizes).
 // The searches vary from run to run. With --migliori (tools/dati/sistemi_migliori) the smallest
@@ -10,10 +10,13 @@
 // search that does worse ships the kept one, one that does better replaces it. So a new run never
 // ships a larger system than the last, and a system saved elsewhere (SALVA in VERIFICA, or
 // numerello-sistemi ottimizza --salva) can be put there by hand, on any v numbers; it is verified
-// before it is used.
+// before it is used. Each search starts from the kept system, so a long run (--secondi 3600 and
+// --riga 19:3se3 for one row only, the library left as it is) goes on from where the last one
+// stopped; a system replaces the kept one only when it is smaller and its exact table holds.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -116,14 +119,56 @@ void ScriviMigliore(const std::filesystem::path& file, const ColonneSistema& col
 int main(int argc, char** argv) {
     std::filesystem::path migliori;
     double secondi = 10;
+    int rigaV = 0, rigaT = 0, rigaM = 0;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--migliori") == 0) migliori = argv[i + 1];
         else if (std::strcmp(argv[i], "--secondi") == 0) secondi = std::atof(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--riga") == 0 &&
+                 std::sscanf(argv[i + 1], "%d:%dse%d", &rigaV, &rigaT, &rigaM) == 3) {}
         else argc = 0;
     }
     if (argc < 2 || argc % 2 != 0 || secondi <= 0) {
-        std::fprintf(stderr, "uso: genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S]\n");
+        std::fprintf(stderr,
+                     "uso: genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S] [--riga V:TseM]\n");
         return 2;
+    }
+    if (rigaV > 0) {
+        // One row only, for as long as asked: the kept system is where it starts and what it must beat.
+        if (migliori.empty()) {
+            std::fprintf(stderr, "--riga vuole --migliori\n");
+            return 2;
+        }
+        const auto file = FileMigliore(migliori, rigaV, rigaT, rigaM);
+        const ColonneSistema tenuto = LeggiMigliore(file, rigaV, rigaT, rigaM);
+        RichiestaOttimizza r;
+        r.v = rigaV;
+        r.t = rigaT;
+        r.m = rigaM;
+        r.secondi = secondi;
+        r.tempoProcessore = true;
+        r.seme = static_cast<uint64_t>(std::time(nullptr));
+        r.noti = [&](int v, int t, int m) {
+            return v == rigaV && t == rigaT && m == rigaM ? tenuto : LeggiMigliore(FileMigliore(migliori, v, t, m), v, t, m);
+        };
+        if (!ProblemaOttimizza(r).empty()) {
+            std::fprintf(stderr, "%s\n", ProblemaOttimizza(r).c_str());
+            return 2;
+        }
+        const RisultatoOttimizza esito = Ottimizza(r);
+        const long prima = static_cast<long>(tenuto.size());
+        if (!esito.Verificato(rigaT, rigaM)) {
+            std::fprintf(stderr, "%d numeri %d se %d: la verifica non regge\n", rigaV, rigaT, rigaM);
+            return 1;
+        }
+        if (tenuto.empty() || esito.colonne.size() < tenuto.size()) {
+            ScriviMigliore(file, esito.colonne, rigaV,
+                           "OTTIMIZZATO: " + std::to_string(rigaT) + " SE " + std::to_string(rigaM) + " IN " +
+                               std::to_string(esito.colonne.size()) + " COLONNE");
+            std::printf("%s: %ld -> %zu colonne\n", file.string().c_str(), prima, esito.colonne.size());
+        } else {
+            std::printf("%s: %zu colonne, tenuto il sistema di %ld\n", file.string().c_str(), esito.colonne.size(), prima);
+        }
+        return 0;
     }
     if (!migliori.empty()) std::filesystem::create_directories(migliori);
     Libreria libreria{argv[1], {}, 0};
@@ -168,6 +213,8 @@ int main(int argc, char** argv) {
         r.obiettivo = o.misura;
         r.secondi = secondi;
         r.tempoProcessore = true;
+        if (!migliori.empty())
+            r.noti = [&](int v, int t, int m) { return LeggiMigliore(FileMigliore(migliori, v, t, m), v, t, m); };
         const RisultatoOttimizza esito = Ottimizza(r);
         if (!esito.Verificato(o.t, o.m)) {
             std::fprintf(stderr, "%d numeri %d se %d: la verifica non regge\n", o.v, o.t, o.m);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -25,6 +26,7 @@
 #include "systems/garanzia.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ottimizza.h"
+#include "systems/ottimizza_libreria.h"
 #include "systems/sviluppo.h"
 
 using namespace numerello;
@@ -55,8 +57,9 @@ const char* const kUsoComandi =
     "      con --scoperti 4se6 elenca (i primi N, man mano che li trova) i casi di 6 vincenti\n"
     "      senza una colonna da 4 punti, poi quanti sono. Ctrl-C ferma la verifica.\n"
     "  ottimizza --garanzia TseM [--secondi S] [--seme N] [--salva FILE.SSI] [--libreria CARTELLA] NUMERI\n"
-    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri;\n"
-    "      Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
+    "      cerca il sistema piu' piccolo che dia T punti quando M vincenti sono tra i numeri\n"
+    "      (fino a 90), partendo dal piu' piccolo della libreria (--libreria, o quella del\n"
+    "      programma); Ctrl-C ferma la ricerca e stampa il migliore trovato.\n"
     "  storico [FILE] [--archivio CARTELLA] [--dal R --al R | --ultime N]\n"
     "      il sistema controllato su ogni estrazione dell'archivio (dati/estraz09.txt).\n"
     ;
@@ -433,6 +436,24 @@ int Ottimizza(int argc, char** argv) {
     if (a.Ha("--seme")) r.seme = static_cast<uint64_t>(cli::LeggiIntero(a.Valore("--seme"), "--seme", 0, 2000000000));
     const std::string problema = ProblemaOttimizza(r);
     if (!problema.empty()) Sbaglio(Minuscolo(problema));
+    // The search starts from the smallest system the library has for the guarantee: the one of
+    // --libreria, else the program's own.
+    // The program's folder is the executable's when a dati folder is beside it, else (installed)
+    // Numerello in the home folder.
+    std::filesystem::path libreria;
+    if (a.Ha("--libreria")) {
+        libreria = a.Valore("--libreria");
+    } else {
+        std::error_code errore;
+        const auto cartella = std::filesystem::read_symlink("/proc/self/exe", errore).parent_path();
+        const char* casa = std::getenv("HOME");
+        if (!errore && std::filesystem::is_directory(cartella / "dati", errore))
+            libreria = CartellaLibreria(cartella);
+        else if (casa && *casa)
+            libreria = CartellaLibreria(std::filesystem::path(casa) / "Numerello");
+    }
+    if (!libreria.empty())
+        r.noti = [libreria](int v, int t, int m) { return MiglioreDellaLibreria(libreria, v, t, m); };
     // Ctrl-C stops the search, and the final check of the system found: the best system so far is
     // still printed, and called verified only when its check ran to the end.
     RisultatoOttimizza esito;

@@ -11,12 +11,15 @@
 #include <chrono>
 #include <climits>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "common/combinazioni.h"
 #include "common/sistema_corrente.h"
+#include "systems/costruzioni_copertura.h"
 #include "systems/ottimizza_orbite.h"
+#include "systems/ottimizza_parti.h"
 #include "systems/ottimizza_ricerca.h"
 
 namespace numerello {
@@ -36,6 +39,24 @@ ColonneSistema InColonne(const std::vector<Maschera>& blocchi) {
     return colonne;
 }
 
+std::vector<Maschera> InMaschere(const ColonneSistema& colonne) {
+    std::vector<Maschera> blocchi;
+    for (const auto& c : colonne) {
+        Maschera b = 0;
+        for (int p : c)
+            if (p >= 1 && p <= kMassimoNumeri) b |= Maschera{1} << (p - 1);
+        blocchi.push_back(b);
+    }
+    return blocchi;
+}
+
+// Whether some split into parts, each small enough for the search, makes the guarantee.
+bool CostruibileSuParti(int v, int t, int m) {
+    return !PianoParti(v, t, m, [&](int n, int soglia) {
+                return n <= MassimoNumeriRicerca(t, soglia) ? LimiteInferiore(n, t, soglia) : -1L;
+            }).empty();
+}
+
 // Processor time of the calling thread, in seconds.
 double TempoDelFilo() {
     timespec ts{};
@@ -51,14 +72,24 @@ std::string ProblemaOttimizza(const RichiestaOttimizza& r) {
         return "I VINCENTI TRA I NUMERI GIOCATI VANNO DA " + std::to_string(r.t) + " A 6";
     if (r.v < kDimensione) return "SERVONO ALMENO 6 NUMERI";
     if (r.v < r.m) return "I NUMERI GIOCATI SONO MENO DEI VINCENTI RICHIESTI";
-    if (r.v > kMassimoNumeri)
-        return "OTTIMIZZA LAVORA SU AL MASSIMO " + std::to_string(kMassimoNumeri) + " NUMERI";
+    if (r.v > 90) return "OTTIMIZZA LAVORA SU AL MASSIMO 90 NUMERI";
     if (!(r.secondi > 0)) return "IL TEMPO DEVE ESSERE DI ALMENO UN SECONDO";
     // No system of this guarantee would fit the store of developed columns (nor be played).
     if (LimiteInferiore(r.v, r.t, r.m) > kRigheColonneSviluppate)
         return "NESSUN SISTEMA CON QUESTA GARANZIA STA IN " + std::to_string(kRigheColonneSviluppate) +
                " COLONNE";
+    // On more numbers than the search holds, only a system built on parts can be had.
+    if (r.v > MassimoNumeriRicerca(r.t, r.m) && !CostruibileSuParti(r.v, r.t, r.m))
+        return "PER " + std::to_string(r.t) + " SE " + std::to_string(r.m) + " OTTIMIZZA LAVORA SU AL MASSIMO " +
+               std::to_string(MassimoNumeriRicerca(r.t, r.m)) + " NUMERI";
     return "";
+}
+
+int MassimoNumeriRicerca(int t, int m) {
+    int v = kDimensione;
+    while (v < kMassimoNumeri && Combinazioni(v + 1, m) <= kMassimiCasi && Combinazioni(v + 1, t) <= kMassimiCasi)
+        ++v;
+    return v;
 }
 
 long LimiteInferiore(int v, int t, int m) {
@@ -145,7 +176,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     const auto cerca = [&](Ricerca& ricerca, const Tempo& da, double fineFase, bool prima) {
         // With m > t one step can be slow on many numbers: then the time is looked at every step.
         const long ogni = m > t ? 0 : 63;
-        for (long passo = 1;; ++passo) {
+        for (long passo = 1; richiesta.passi <= 0 || passo <= richiesta.passi; ++passo) {
             if (ricerca.Costo() == 0) {
                 proponi(ricerca.Blocchi());
                 if (fermo || ricerca.Colonne() <= 1) return;
@@ -158,11 +189,70 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         }
     };
 
+    const Tempo mio = partenza();
+    // The check from scratch is part of the work: it stops at the time limit (with its margin of
+    // a tenth plus a second) and when the player asks; a stopped check proves nothing. After the
+    // player stopped the search it has a moment of its own, enough for a small system.
+    const auto concludi = [&] {
+        esito.annullato = annullato;
+        const double scadenza = richiesta.secondi * 1.1 + 0.9;
+        const auto inizioVerifica = Orologio::now();
+        const bool giaFermato = annullato;
+        const long trovate = static_cast<long>(esito.colonne.size());
+        bool verificaFermata = false;
+        const auto ascolta = [&](double quota) {
+            if (trascorsi(mio) >= scadenza) return !(verificaFermata = true);
+            if (giaFermato) {
+                if (std::chrono::duration<double>(Orologio::now() - inizioVerifica).count() >= 0.5)
+                    verificaFermata = true;
+                return !verificaFermata;
+            }
+            const bool avanti = verifica ? verifica(quota) : (!avanzamento || avanzamento(1.0, trovate));
+            if (!avanti) verificaFermata = esito.annullato = true;
+            return avanti;
+        };
+        if (!esito.colonne.empty() && richiesta.soloGaranzia) {
+            // The cases are counted among the numbers the columns use: with u numbers left out, a
+            // case may hold up to u of them, so "t se (m - u)" among the others is what proves it.
+            std::vector<bool> usato(static_cast<size_t>(v) + 1, false);
+            for (const auto& c : esito.colonne)
+                for (int p : c) usato[static_cast<size_t>(p)] = true;
+            const int fuori = static_cast<int>(std::count(usato.begin() + 1, usato.end(), false));
+            const int k = m - std::min(fuori, m);
+            if (k >= t) {
+                const auto scoperti = CercaScoperti(esito.colonne, t, k, {}, ascolta);
+                esito.provato = scoperti && *scoperti == 0;
+                if (!scoperti) verificaFermata = true;
+            }
+        } else if (!esito.colonne.empty()) {
+            esito.tabella = CalcolaGaranzia(esito.colonne, ascolta);
+        }
+        esito.verificaInterrotta =
+            !esito.colonne.empty() && (verificaFermata || (!esito.tabella && !richiesta.soloGaranzia));
+        esito.secondi = std::chrono::duration<double>(Orologio::now() - inizio).count();
+        if (richiesta.tempoProcessore) esito.secondi = trascorsi(mio);
+        return esito;
+    };
+    if (v > MassimoNumeriRicerca(t, m)) {
+        // Too many cases to hold: the known system and the one built on parts, the smaller.
+        ColonneSistema grande;
+        if (richiesta.noti) grande = richiesta.noti(v, t, m);
+        if (richiesta.costruzioni) {
+            const double fine = richiesta.secondi * 0.6;
+            ColonneSistema costruito = CostruisciSuParti(richiesta, fine, [&] { return continua(mio, fine * 1.5, true); });
+            if (!costruito.empty() && (grande.empty() || costruito.size() < grande.size()))
+                grande = std::move(costruito);
+        }
+        std::sort(grande.begin(), grande.end());
+        esito.iniziale = static_cast<long>(grande.size());
+        esito.colonne = std::move(grande);
+        return concludi();
+    }
+
     // The start: with m > t the cases are many and the columns few, so it is worth a greedy
     // pass over every column of six when they are not too many (up to 20 numbers); with m = t
     // such a pass is cheap up to 26 numbers.
-    const Tempo mio = partenza();
-    Ricerca ricerca(v, t, m, richiesta.seme);
+    std::optional<Ricerca> ricerca(std::in_place, v, t, m, richiesta.seme);
     const long long possibili = Combinazioni(v, kDimensione);
     // The start may use the margin of the time limit (a tenth plus most of a second, the rest is
     // the check's); a start not finished by then, or stopped by the player, is no system at all.
@@ -177,10 +267,27 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         }
         return trascorsi(mio) < fineAvvio;
     };
-    if (possibili <= 250000) ricerca.AvidoCompleto(continuaAvvio);
-    if (ricerca.Costo() > 0) ricerca.Avido(continuaAvvio);
-    if (ricerca.Costo() == 0) proponi(ricerca.Blocchi());
+    if (possibili <= 250000) ricerca->AvidoCompleto(continuaAvvio);
+    if (ricerca->Costo() > 0) ricerca->Avido(continuaAvvio);
+    if (ricerca->Costo() == 0) proponi(ricerca->Blocchi());
+    // The other starts: the known system, and one built on parts for a share of the time.
+    if (richiesta.noti && !fermo) {
+        const ColonneSistema noto = richiesta.noti(v, t, m);
+        if (!noto.empty()) proponi(InMaschere(noto));
+    }
+    if (richiesta.costruzioni && m > t && !fermo) {
+        const double fine = trascorsi(mio) + richiesta.secondi * 0.25;
+        const ColonneSistema costruito = CostruisciSuParti(richiesta, richiesta.secondi * 0.25,
+                                                           [&] { return continua(mio, fine, true); });
+        if (!costruito.empty()) proponi(InMaschere(costruito));
+    }
     esito.iniziale = dimensione == LONG_MAX ? 0 : static_cast<long>(dimensione);
+    // The search goes on from the smallest start.
+    if (!migliore.empty() && (ricerca->Costo() > 0 || static_cast<long>(migliore.size()) < ricerca->Colonne())) {
+        ricerca.reset();
+        ricerca.emplace(v, t, m, richiesta.seme);
+        for (Maschera blocco : migliore) ricerca->Aggiungi(blocco);
+    }
 
     // Beside the search over single columns, one over systems made of whole orbits of a few
     // permutations, each for its share of the first part of the time; from the best system
@@ -212,7 +319,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             orbite.Avido();
             long suo = LONG_MAX;
             double ultimoMeglio = trascorsi(da);
-            for (long passo = 1; !fermo; ++passo) {
+            for (long passo = 1; !fermo && (richiesta.passi <= 0 || passo <= richiesta.passi); ++passo) {
                 if (orbite.Coperto()) {
                     if (orbite.Costo() < suo) {
                         suo = orbite.Costo();
@@ -247,16 +354,16 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         const bool dueFili = richiesta.fili != 1 && std::thread::hardware_concurrency() >= 2;
         if (!gruppi.empty() && dueFili) {
             std::thread altro([&] { seconda(false); });
-            cerca(ricerca, mio, richiesta.secondi, true);
+            cerca(*ricerca, mio, richiesta.secondi, true);
             fermo = true;
             altro.join();
         } else if (!gruppi.empty()) {
             seconda(true);
         } else {
-            cerca(ricerca, mio, richiesta.secondi, true);
+            cerca(*ricerca, mio, richiesta.secondi, true);
         }
     }
-    esito.annullato = annullato;
+    ricerca.reset();  // its tables go before the last pass builds its own
     if (!migliore.empty()) {
         Ricerca finale(v, t, m, richiesta.seme);
         for (Maschera b : migliore) finale.Aggiungi(b);
@@ -266,30 +373,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         }
     }
     esito.colonne = InColonne(migliore);
-    // The check from scratch is part of the work: it stops at the time limit (with its margin of
-    // a tenth plus a second) and when the player asks; a stopped check proves nothing. After the
-    // player stopped the search it has a moment of its own, enough for a small system.
-    const double scadenza = richiesta.secondi * 1.1 + 0.9;
-    const auto inizioVerifica = Orologio::now();
-    const bool giaFermato = annullato;
-    const long trovate = static_cast<long>(esito.colonne.size());
-    bool verificaFermata = false;
-    if (!esito.colonne.empty())
-        esito.tabella = CalcolaGaranzia(esito.colonne, [&](double quota) {
-            if (trascorsi(mio) >= scadenza) return !(verificaFermata = true);
-            if (giaFermato) {
-                if (std::chrono::duration<double>(Orologio::now() - inizioVerifica).count() >= 0.5)
-                    verificaFermata = true;
-                return !verificaFermata;
-            }
-            const bool avanti = verifica ? verifica(quota) : (!avanzamento || avanzamento(1.0, trovate));
-            if (!avanti) verificaFermata = esito.annullato = true;
-            return avanti;
-        });
-    esito.verificaInterrotta = !esito.colonne.empty() && (verificaFermata || !esito.tabella);
-    esito.secondi = std::chrono::duration<double>(Orologio::now() - inizio).count();
-    if (richiesta.tempoProcessore) esito.secondi = trascorsi(mio);
-    return esito;
+    return concludi();
 }
 
 }  // namespace numerello

@@ -12,7 +12,10 @@
 
 namespace numerello::ottimizza_interno {
 
-constexpr int kMassimoNumeri = 40;
+// The search holds a table of every case (m-set) and a bit per number in a mask: so it works on
+// at most 64 numbers and this many cases (6 winners on 45 numbers).
+constexpr int kMassimoNumeri = 64;
+constexpr long long kMassimiCasi = 8200000;
 constexpr int kDimensione = 6;
 using Maschera = uint64_t;
 

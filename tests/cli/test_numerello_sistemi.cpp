@@ -79,7 +79,7 @@ TEST(NumerelloSistemi, ArgomentiErratiDannoUnMessaggioEIlCodice2) {
              {"sviluppa --riduzione", "manca il valore di --riduzione"},
              {"ottimizza 1-10", "ottimizza vuole --garanzia TseM"},
              {"ottimizza --garanzia 7se6 1-10", "garanzia non valida: \"7se6\""},
-             {"ottimizza --garanzia 4se6 1-50", "ottimizza lavora su al massimo 40 numeri"},
+             {"ottimizza --garanzia 4se6 1-50", "per 4 se 6 ottimizza lavora su al massimo 45 numeri"},
              {"verifica --pippo 3", "opzione sconosciuta per verifica: --pippo"},
              {"verifica a.txt b.txt", "un solo FILE"},
          }) {

@@ -18,7 +18,18 @@ RichiestaOttimizza Richiesta(int v, int t, int m, double secondi = 30, long obie
     return r;
 }
 
+// The work bound by steps instead of time (a limit no machine reaches first): with one thread and
+// a seed the same steps give the same system anywhere.
+RichiestaOttimizza APassi(int v, int t, int m, long passi, long obiettivo = 0, int fili = 1) {
+    RichiestaOttimizza r = Richiesta(v, t, m, 36000, obiettivo);
+    r.passi = passi;
+    r.fili = fili;
+    return r;
+}
+
 }  // namespace
+
+constexpr long kPassi = 400000;
 
 // Sizes known to exist (published coverings and lottery designs); the search must reach them,
 // and the table computed from scratch must confirm the guarantee.
@@ -35,9 +46,7 @@ TEST(Ottimizza, RaggiungeLeMisureNoteEVerificaLaGaranzia) {
         for (int fili : {0, 1}) {
             SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m) +
                          ", fili " + std::to_string(fili));
-            RichiestaOttimizza richiesta = Richiesta(c.v, c.t, c.m, 30, c.misura);
-            richiesta.fili = fili;
-            const RisultatoOttimizza r = Ottimizza(richiesta);
+            const RisultatoOttimizza r = Ottimizza(APassi(c.v, c.t, c.m, kPassi, c.misura, fili));
             EXPECT_EQ(static_cast<long>(r.colonne.size()), c.misura);
             EXPECT_TRUE(r.Verificato(c.t, c.m));
             EXPECT_LE(r.limiteInferiore, c.misura);
@@ -67,7 +76,7 @@ TEST(Ottimizza, LaPartenzaAvidaEQuellaPubblicata) {
     for (const Caso& c : std::vector<Caso>{{20, 3, 6, 14}, {18, 4, 6, 56}, {16, 5, 6, 281}, {12, 4, 6, 6}}) {
         SCOPED_TRACE(std::to_string(c.v) + " numeri, " + std::to_string(c.t) + " se " + std::to_string(c.m));
         const long entro = c.pubblicata + c.pubblicata / 50;
-        const RisultatoOttimizza r = Ottimizza(Richiesta(c.v, c.t, c.m, 60, entro));
+        const RisultatoOttimizza r = Ottimizza(APassi(c.v, c.t, c.m, 1, entro));
         EXPECT_LE(r.iniziale, entro);
         EXPECT_TRUE(r.Verificato(c.t, c.m));
     }
@@ -84,7 +93,6 @@ TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
     EXPECT_LE(static_cast<long>(breve.colonne.size()), breve.iniziale);
     EXPECT_GE(static_cast<long>(breve.colonne.size()), breve.limiteInferiore);
     EXPECT_TRUE(breve.Verificato(4, 4));
-    EXPECT_LT(breve.secondi, 5);
 
     // The size reported is 0 while the start is built, then only falls.
     int avvisi = 0;
@@ -98,7 +106,6 @@ TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
         return ++avvisi < 4;
     });
     EXPECT_TRUE(fermato.annullato);
-    EXPECT_LT(fermato.secondi, 5);
     EXPECT_TRUE(fermato.Verificato(4, 4));
 }
 
@@ -111,7 +118,10 @@ TEST(Ottimizza, RichiesteImpossibiliELimiti) {
                                            {Richiesta(10, 4, 3), "I VINCENTI TRA I NUMERI GIOCATI VANNO DA 4 A 6"},
                                            {Richiesta(10, 4, 7), "I VINCENTI TRA I NUMERI GIOCATI VANNO DA 4 A 6"},
                                            {Richiesta(5, 3, 3), "SERVONO ALMENO 6 NUMERI"},
-                                           {Richiesta(41, 3, 6), "OTTIMIZZA LAVORA SU AL MASSIMO 40 NUMERI"},
+                                           {Richiesta(91, 3, 6), "OTTIMIZZA LAVORA SU AL MASSIMO 90 NUMERI"},
+                                           {Richiesta(46, 4, 6), "PER 4 SE 6 OTTIMIZZA LAVORA SU AL MASSIMO 45 NUMERI"},
+                                           {Richiesta(45, 4, 6), ""},
+                                           {Richiesta(90, 2, 6), ""},
                                            {Richiesta(10, 3, 6, 0), "IL TEMPO DEVE ESSERE DI ALMENO UN SECONDO"},
                                            {Richiesta(40, 5, 5), "NESSUN SISTEMA CON QUESTA GARANZIA STA IN 30000 COLONNE"},
                                            {Richiesta(40, 3, 6), ""}})

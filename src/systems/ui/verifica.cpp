@@ -18,6 +18,7 @@
 #include "systems/file_sistema_sviluppato.h"
 #include "systems/garanzia_libreria.h"
 #include "systems/ottimizza.h"
+#include "systems/ottimizza_libreria.h"
 #include "systems/ui/verifica_lavoro.h"
 
 namespace numerello {
@@ -337,6 +338,10 @@ void Verifica::Ottimizza() {
         contesto_.dialoghi.Messaggio(problema, "ATTENZIONE !!!", IconaMessaggio::Attenzione);
         return;
     }
+    // The search starts from the library's smallest system for the guarantee.
+    richiesta.noti = [cartella = CartellaLibreria(contesto_.stato.cartellaProgramma)](int v, int t, int m) {
+        return MiglioreDellaLibreria(cartella, v, t, m);
+    };
     const std::vector<int> numeri = tabella_->numeri;
     const long prima = tabella_->colonne;
     RisultatoOttimizza esito;

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "libreria_prova.h"
+#include "systems/costruzioni_copertura.h"
+#include "systems/garanzia_libreria.h"
+#include "systems/ottimizza.h"
+#include "systems/ottimizza_libreria.h"
+
+using namespace numerello;
+
+namespace {
+
+// The search for a small case, bound by steps (one thread, a seed): the same on any machine.
+RisultatoOttimizza Cerca(int v, int t, int m, long passi = 20000) {
+    RichiestaOttimizza r;
+    r.v = v;
+    r.t = t;
+    r.m = m;
+    r.secondi = 3600;
+    r.fili = 1;
+    r.passi = passi;
+    return Ottimizza(r);
+}
+
+// Three columns of 8 numbers holding every pair: four pairs of numbers, three of them each time.
+const ColonneSistema kCoppieDiOtto = {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 7, 8}, {1, 2, 5, 6, 7, 8}};
+
+}  // namespace
+
+// The rule on the parts agrees with the exact table of their union: one column of six on each
+// part (each part then gives "t se t" up to its own six numbers).
+TEST(Costruzioni, LaRegolaDellePartiEQuellaDellaTabella) {
+    struct Caso {
+        int parti, t, m;
+        bool garantisce;
+    };
+    for (const Caso& c : std::vector<Caso>{{5, 2, 6, true},  // some part holds 2 of the 6
+                                           {6, 2, 6, false}, // one winner in each part
+                                           {2, 3, 6, true},
+                                           {3, 3, 6, false},
+                                           {2, 3, 5, true},
+                                           {2, 4, 6, false}}) {
+        SCOPED_TRACE(std::to_string(c.parti) + " parti, " + std::to_string(c.t) + " se " + std::to_string(c.m));
+        std::vector<ParteSistema> parti(static_cast<size_t>(c.parti), ParteSistema{6, c.t});
+        EXPECT_EQ(PartiGarantiscono(parti, c.t, c.m), c.garantisce);
+        const ColonneSistema unione =
+            UnisciParti(std::vector<ColonneSistema>(static_cast<size_t>(c.parti), ColonnaUnica(6)),
+                        std::vector<int>(static_cast<size_t>(c.parti), 6));
+        ASSERT_EQ(static_cast<int>(unione.size()), c.parti);
+        const auto tabella = CalcolaGaranzia(unione);
+        ASSERT_TRUE(tabella);
+        EXPECT_EQ(tabella->V(), 6 * c.parti);
+        EXPECT_EQ(Garantisce(*tabella, c.t, c.m), c.garantisce);
+    }
+    // A part smaller than its threshold can never reach it, and counts all its numbers.
+    EXPECT_TRUE(PartiGarantiscono({{10, 3}, {3, 4}}, 3, 6));
+    EXPECT_FALSE(PartiGarantiscono({{10, 3}, {10, 5}}, 3, 6));
+    EXPECT_FALSE(PartiGarantiscono({{10, 2}, {10, 7}}, 2, 6));
+}
+
+// Five disjoint coverings of the pairs of 8 numbers give "2 se 6" on 40 numbers in 15 columns
+// (any six winners put two in one group); shown here on 24 numbers, three groups of 8 with the
+// threshold 2, 2 and 4 (1 + 1 + 3 winners can miss: fewer than six).
+TEST(Costruzioni, CopertureDisgiunteDelleCoppie) {
+    const auto coppie = CalcolaGaranzia(kCoppieDiOtto);
+    ASSERT_TRUE(coppie);
+    ASSERT_TRUE(Garantisce(*coppie, 2, 2));
+    // Two of the pairs systems and, on the third part, "2 se 4" on 8 numbers: two columns.
+    const ColonneSistema dueSeQuattro = {{1, 2, 3, 4, 5, 6}, {3, 4, 5, 6, 7, 8}};
+    ASSERT_TRUE(Garantisce(*CalcolaGaranzia(dueSeQuattro), 2, 4));
+    ASSERT_TRUE(PartiGarantiscono({{8, 2}, {8, 2}, {8, 4}}, 2, 6));
+    const ColonneSistema unione = UnisciParti({kCoppieDiOtto, kCoppieDiOtto, dueSeQuattro}, {8, 8, 8});
+    EXPECT_EQ(unione.size(), 8u);
+    const auto tabella = CalcolaGaranzia(unione);
+    ASSERT_TRUE(tabella);
+    EXPECT_EQ(tabella->V(), 24);
+    EXPECT_TRUE(Garantisce(*tabella, 2, 6));
+    // Three "2 se 4" parts let 3 + 3 + 3 winners miss: two apart in each part is no pair.
+    EXPECT_FALSE(PartiGarantiscono({{8, 4}, {8, 4}, {8, 4}}, 2, 6));
+    EXPECT_FALSE(Garantisce(*CalcolaGaranzia(UnisciParti({dueSeQuattro, dueSeQuattro, dueSeQuattro}, {8, 8, 8})), 2, 6));
+}
+
+// "3 se 3" on one part beside "3 se 4" on the other: 2 + 3 winners can miss, so six cannot.
+// The parts' systems come from the search, the union's guarantee from the exact table.
+TEST(Costruzioni, TernoSuDuePartiDalleRicerche) {
+    const RisultatoOttimizza tre = Cerca(8, 3, 3);
+    const RisultatoOttimizza quattro = Cerca(9, 3, 4, 200);
+    ASSERT_TRUE(tre.Verificato(3, 3));
+    ASSERT_TRUE(quattro.Verificato(3, 4));
+    const ColonneSistema unione = UnisciParti({tre.colonne, quattro.colonne}, {8, 9});
+    EXPECT_EQ(unione.size(), tre.colonne.size() + quattro.colonne.size());
+    const auto tabella = CalcolaGaranzia(unione);
+    ASSERT_TRUE(tabella);
+    EXPECT_EQ(tabella->V(), 17);
+    EXPECT_TRUE(Garantisce(*tabella, 3, 6));
+}
+
+// The plan of least columns, on a table of sizes: pairs systems cost by part size, nothing else.
+TEST(Costruzioni, IlPianoPiuPiccolo) {
+    // Sizes of pairs coverings with columns of six (9 numbers: 3 columns, 12: 6).
+    const auto coppie = [](int n, int soglia) -> long {
+        if (soglia != 2) return -1;
+        static const long misure[] = {0, 1, 1, 1, 1, 1, 1, 3, 3, 3, 5, 6, 6};
+        return n <= 12 ? misure[n] : -1;
+    };
+    const std::vector<ParteSistema> piano = PianoParti(45, 2, 6, coppie);
+    ASSERT_EQ(piano.size(), 5u);
+    long colonne = 0;
+    int numeri = 0;
+    for (const ParteSistema& p : piano) {
+        colonne += coppie(p.numeri, p.soglia);
+        numeri += p.numeri;
+    }
+    EXPECT_EQ(numeri, 45);
+    EXPECT_EQ(colonne, 15);  // five parts of 9
+    EXPECT_TRUE(PartiGarantiscono(piano, 2, 6));
+    // No split helps "t se t", nor a size no part can reach.
+    EXPECT_TRUE(PianoParti(20, 3, 3, [](int, int) { return 1L; }).empty());
+    EXPECT_TRUE(PianoParti(70, 2, 6, coppie).empty());
+}
+
+// The limits, the start built on parts, and on more numbers than the search holds the known
+// system; the player's stop during the check leaves it unverified.
+TEST(Costruzioni, OttimizzaSuMoltiNumeri) {
+    RichiestaOttimizza r;
+    r.v = 50;
+    r.t = 2;
+    r.m = 6;
+    r.secondi = 3600;
+    r.fili = 1;
+    r.passi = 2000;
+    EXPECT_EQ(ProblemaOttimizza(r), "");
+    r.v = 90;
+    EXPECT_EQ(ProblemaOttimizza(r), "");
+    r.t = 3;
+    EXPECT_EQ(ProblemaOttimizza(r), "");
+    r.t = 4;
+    EXPECT_EQ(ProblemaOttimizza(r), "PER 4 SE 6 OTTIMIZZA LAVORA SU AL MASSIMO 45 NUMERI");
+    r.v = 91;
+    EXPECT_EQ(ProblemaOttimizza(r), "OTTIMIZZA LAVORA SU AL MASSIMO 90 NUMERI");
+    EXPECT_EQ(MassimoNumeriRicerca(2, 6), 45);
+    EXPECT_EQ(MassimoNumeriRicerca(3, 3), 64);
+
+    // On 24 numbers four parts of six give "2 se 6" in four columns (1 + 1 + 1 winners miss in
+    // three of them, and "2 se 3" on the fourth lets 2 more miss): the start is that or better.
+    r.v = 24;
+    r.t = 2;
+    r.passi = 1;
+    const RisultatoOttimizza con = Ottimizza(r);
+    EXPECT_LE(con.iniziale, 4);
+    EXPECT_LE(con.colonne.size(), 4u);
+    EXPECT_TRUE(con.Verificato(2, 6));
+
+    // On 90 numbers: here the known system (five pairs systems on 18 numbers each) is the
+    // answer; the check over every case hears the stop, and a stopped check proves nothing.
+    const RisultatoOttimizza coppie = Cerca(18, 2, 2, 2000);
+    r.passi = 1;
+    ASSERT_TRUE(coppie.Verificato(2, 2));
+    const ColonneSistema noto = UnisciParti(std::vector<ColonneSistema>(5, coppie.colonne), {18, 18, 18, 18, 18});
+    r.v = 90;
+    r.costruzioni = false;
+    r.noti = [&](int v, int t, int m) { return v == 90 && t == 2 && m == 6 ? noto : ColonneSistema{}; };
+    int chiamate = 0;
+    const RisultatoOttimizza fermata = Ottimizza(r, {}, [&](double) { return ++chiamate < 3; });
+    EXPECT_EQ(fermata.colonne, noto);
+    EXPECT_TRUE(fermata.verificaInterrotta);
+    EXPECT_TRUE(fermata.annullato);
+    EXPECT_FALSE(fermata.Verificato(2, 6));
+    std::set<int> usati;
+    for (const auto& c : fermata.colonne) usati.insert(c.begin(), c.end());
+    EXPECT_EQ(usati.size(), 90u);
+}
+
+// OTTIMIZZA starts from the smallest library matrix that gives the guarantee, so it is never worse.
+TEST(Costruzioni, PartenzaDallaLibreria) {
+    prova::CartellaProva cartella;
+    const auto libreria = cartella.Percorso() / "sistena";
+    prova::ScriviFile(libreria / kFileIndice, prova::Indice({}));
+    // A "2 se 2" on 8 numbers in 3 columns, and a larger one of 4 columns (the first plus one).
+    ColonneSistema piu = kCoppieDiOtto;
+    piu.push_back({1, 3, 5, 6, 7, 8});
+    std::vector<int> numeri{1, 2, 3, 4, 5, 6, 7, 8};
+    const auto commenti = CommentiGaranzia(*CalcolaGaranzia(kCoppieDiOtto), "PROVA");
+    ASSERT_EQ(SalvaMatriceInLibreria(libreria, "08N00406.SIS", MatriceDalleColonne(piu, numeri, commenti)),
+              EsitoLibreria::Ok);
+    EXPECT_EQ(MiglioreDellaLibreria(libreria, 8, 2, 2).size(), 4u);
+    ASSERT_EQ(SalvaMatriceInLibreria(libreria, "08N00306.SIS", MatriceDalleColonne(kCoppieDiOtto, numeri, commenti)),
+              EsitoLibreria::Ok);
+    EXPECT_EQ(MiglioreDellaLibreria(libreria, 8, 2, 2), kCoppieDiOtto);
+    EXPECT_EQ(MiglioreDellaLibreria(libreria, 8, 3, 3).size(), 0u);  // none holds every triple
+    EXPECT_EQ(MiglioreDellaLibreria(libreria, 9, 2, 2).size(), 0u);
+
+    // A system found by a longer search, put in the library: one step of search from it gives no
+    // more columns, where one step from the greedy start gives more.
+    const RisultatoOttimizza buono = Cerca(10, 4, 4, 100000);
+    ASSERT_TRUE(buono.Verificato(4, 4));
+    const long misura = static_cast<long>(buono.colonne.size());
+    numeri.assign({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+    ASSERT_EQ(SalvaMatriceInLibreria(libreria, *NomeMatrice(10, misura, 6),
+                                     MatriceDalleColonne(buono.colonne, numeri, commenti)),
+              EsitoLibreria::Ok);
+    RichiestaOttimizza r;
+    r.v = 10;
+    r.t = 4;
+    r.m = 4;
+    r.secondi = 3600;
+    r.fili = 1;
+    r.passi = 1;
+    r.seme = 7;
+    const RisultatoOttimizza senza = Ottimizza(r);
+    EXPECT_GT(senza.iniziale, misura);
+    r.noti = [&](int v, int t, int m) { return MiglioreDellaLibreria(libreria, v, t, m); };
+    const RisultatoOttimizza esito = Ottimizza(r);
+    EXPECT_TRUE(esito.Verificato(4, 4));
+    EXPECT_LE(static_cast<long>(esito.colonne.size()), misura);
+    EXPECT_EQ(esito.iniziale, misura);
+}
