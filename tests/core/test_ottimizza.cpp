@@ -103,10 +103,17 @@ TEST(Ottimizza, TempoEAnnulloLascianoIlMiglioreTrovato) {
             EXPECT_LE(migliore, ultima);
         }
         if (migliore > 0) ultima = migliore;
-        return ++avvisi < 4;
+        // Stopped once a system is in hand, so that there is a best one to give back.
+        return migliore == 0 || ++avvisi < 4;
     });
     EXPECT_TRUE(fermato.annullato);
-    EXPECT_TRUE(fermato.Verificato(4, 4));
+    ASSERT_FALSE(fermato.colonne.empty());
+    // After a stop the check has only a moment (a busy machine may not finish it): the system is
+    // called verified only when its table was computed whole, and it is a true guarantee either way.
+    EXPECT_TRUE(fermato.Verificato(4, 4) || fermato.verificaInterrotta);
+    const auto tabella = CalcolaGaranzia(fermato.colonne);
+    ASSERT_TRUE(tabella);
+    EXPECT_TRUE(Garantisce(*tabella, 4, 4));
 }
 
 TEST(Ottimizza, RichiesteImpossibiliELimiti) {
