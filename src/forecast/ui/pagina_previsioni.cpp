@@ -54,6 +54,9 @@ PaginaPrevisioni::PaginaPrevisioni(AmbienteFinestra& ambiente, QWidget* parent) 
     list6_->setAccessibleName(QStringLiteral("SISTEMI DELLA LIBRERIA"));
     PosizionaTwips(list6_, 240, 600 + 120, 4095, 3735 - 120);
     list6_->setStyleSheet(QStringLiteral("color: #0030c0;"));
+    // A line longer than the list (the one that says why it is empty) wraps, never scrolls sideways.
+    list6_->setWordWrap(true);
+    list6_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list6_->hide();
 
     Intestazione(QStringLiteral("PREVISIONE"), QStringLiteral("Label52"), 4620, 315 + 120, this);
