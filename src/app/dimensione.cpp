@@ -46,6 +46,10 @@ int ScalaCheEntra(Misura schermo, Misura finestra, int scelta) {
     return static_cast<int>(std::max<long>(50, entra - entra % 5));
 }
 
+bool DimensioneDaAvvisare(int scelta, int usata, int tutte) {
+    return usata < scelta || (scelta > 100 && tutte < usata);
+}
+
 std::string MessaggioDimensioneRidotta(int scelta, int usata, int tutte) {
     std::string testo = "LA DIMENSIONE SCELTA (" + std::to_string(scelta) + "%) NON ENTRA TUTTA IN QUESTO SCHERMO.";
     if (usata < scelta)

@@ -40,6 +40,11 @@ inline constexpr Misura kCornice{16, 40};
 // lets it fit (below 100% too on a screen smaller than the window). Never below 50%.
 int ScalaCheEntra(Misura schermo, Misura finestra, int scelta);
 
+// Whether the start tells the player that the size was reduced: when the main window is drawn
+// smaller than chosen, or when a size above 100% was chosen and the largest windows will shrink. At
+// 100% a window too large for a small screen just shrinks on its own when it opens, without a word.
+bool DimensioneDaAvvisare(int scelta, int usata, int tutte);
+
 // The player's message when the main window is drawn at a smaller size than the one chosen
 // (usata), and when the largest windows fit only at a smaller one still (tutte).
 std::string MessaggioDimensioneRidotta(int scelta, int usata, int tutte);

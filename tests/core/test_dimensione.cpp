@@ -70,3 +70,20 @@ TEST(Dimensione, LaFinestraPiuGrandeEntraNelloSchermo) {
             << c.schermo.larghezza << "x" << c.schermo.altezza << " " << c.finestra.larghezza << "x"
             << c.finestra.altezza << " al " << c.scelta << "%";
 }
+
+TEST(Dimensione, SiAvvisaSoloDiUnaRiduzioneCheConta) {
+    struct Caso {
+        int scelta, usata, tutte;
+        bool avviso;
+    };
+    const Caso casi[] = {
+        {100, 100, 100, false},  // everything fits
+        {100, 100, 95, false},   // at 100% on a narrow screen VERIFICA shrinks without a word
+        {100, 80, 75, true},     // the main window itself smaller than chosen
+        {125, 125, 100, true},   // a larger size chosen, and the largest windows cannot have it
+        {200, 160, 100, true},
+        {150, 150, 150, false},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(DimensioneDaAvvisare(c.scelta, c.usata, c.tutte), c.avviso) << c.scelta << " " << c.usata << " " << c.tutte;
+}

@@ -145,7 +145,7 @@ void AvvisaSeRidotta(const ScalaAvvio& scala, const std::filesystem::path& carte
     const Misura schermo = SchermoAl100();
     if (schermo.larghezza <= 0) return;
     const int tutte = ScalaCheEntra(schermo, kFinestraPiuGrande, scala.usata);
-    if (scala.usata >= scala.scelta && tutte >= scala.usata) return;
+    if (!DimensioneDaAvvisare(scala.scelta, scala.usata, tutte)) return;
     const std::string avviso = std::to_string(scala.scelta) + "@" + std::to_string(schermo.larghezza) + "x" +
                                std::to_string(schermo.altezza);
     if (LeggiAvvisoDimensione(cartellaProgramma) == avviso) return;
