@@ -2,7 +2,7 @@
 // the best known ("noto"; for "t se 6", the greedy max-coverage size), how far above it the size
 // found is ("eccesso%"), the lower bound and the time. The rows "t se t" go to 25 numbers.
 // Run by hand: the full table takes a while (rows that miss run to the time limit).
-//   bench_ottimizza [--secondi=60] [--benchmark_filter=...]
+//   bench_ottimizza [--secondi=60] [--fino-al-noto] [--benchmark_filter=...]
 // A row stops as soon as it reaches its target (see Obiettivo). The limit is processor time of
 // each of the two search threads, so that other work on the machine does not count; the
 // "Time" column is the clock.
@@ -134,11 +134,12 @@ const Riga kRighe[] = {
 };
 
 double secondi = 60;
+bool finoAlNoto = false;  // --fino-al-noto: every row runs until the best known size (or the time)
 
 // The size each row must reach: the best known covering up to 13 numbers, within 10% of it
 // above; for "t se 6" the greedy size (or the published construction). A row stops there.
 long Obiettivo(const Riga& r) {
-    if (r.m == r.t && r.v > 13) return r.noto + r.noto / 10;
+    if (r.m == r.t && r.v > 13 && !finoAlNoto) return r.noto + r.noto / 10;
     return r.noto;
 }
 
@@ -170,7 +171,10 @@ void Prova(benchmark::State& state, Riga r) {
 
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
-        if (std::strncmp(argv[i], "--secondi=", 10) == 0) secondi = std::atof(argv[i] + 10);
+        if (std::strncmp(argv[i], "--secondi=", 10) == 0)
+            secondi = std::atof(argv[i] + 10);
+        else if (std::strcmp(argv[i], "--fino-al-noto") == 0)
+            finoAlNoto = true;
     for (const Riga& r : kRighe) {
         std::string nome = "v";
         nome += std::to_string(r.v);
