@@ -37,18 +37,6 @@ long long LeggiPrezzo(const std::string& parola) {
 
 namespace {
 
-// An expected count with four significant digits and the decimal comma.
-std::string Atteso(const Frazione& f) {
-    if (f.Zero()) return "0";
-    const double x = f.Valore();
-    const int decimali = std::max(0, 3 - static_cast<int>(std::floor(std::log10(x))));
-    char testo[64];
-    std::snprintf(testo, sizeof testo, "%.*f", decimali, x);
-    std::string s = testo;
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
-}
 
 }  // namespace
 
@@ -78,7 +66,7 @@ std::vector<std::string> RigheQuote(const TabellaGaranzia& tab, const ColonneSis
     }
     std::string linea = "colonne vincenti attese per estrazione:";
     for (int c = 0; c < kCategorie; ++c)
-        linea += std::string(c ? "," : "") + " " + NomeCategoria(c) + " = " + Atteso(attese[static_cast<size_t>(c)]);
+        linea += std::string(c ? "," : "") + " " + NomeCategoria(c) + " = " + TestoAtteso(attese[static_cast<size_t>(c)]);
     righe.push_back(linea);
     if (prezzoCentesimi)
         righe.push_back("costo per estrazione: " + std::to_string(colonne.size()) + (colonne.size() == 1 ? " colonna x " : " colonne x ") +

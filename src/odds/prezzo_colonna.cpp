@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "common/impostazioni.h"
+#include "common/testo_numeri.h"
+#include "odds/probabilita.h"
 
 namespace numerello {
 
@@ -68,5 +70,9 @@ bool SalvaPrezzoColonna(const std::filesystem::path& cartella, long long centesi
 }
 
 long long CostoColonne(long long colonne, long long centesimi) { return colonne > 0 ? colonne * centesimi : 0; }
+
+std::string TestoCosto(long long colonne, long long centesimi) {
+    return NumeroRaggruppato(colonne) + " x " + TestoEuro(centesimi) + " = " + TestoEuro(CostoColonne(colonne, centesimi));
+}
 
 }  // namespace numerello

@@ -26,5 +26,7 @@ bool SalvaPrezzoColonna(const std::filesystem::path& cartellaProgramma, long lon
 
 // The cost of `colonne` columns at `centesimi` each, in cents (0 for no columns).
 long long CostoColonne(long long colonne, long long centesimi);
+// "1.005 x 1,00 € = 1.005,00 €": the columns, the price of one and the cost of the system per draw.
+std::string TestoCosto(long long colonne, long long centesimi);
 
 }  // namespace numerello

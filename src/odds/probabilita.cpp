@@ -156,6 +156,15 @@ std::string TestoPercentuale(const Frazione& p) {
     return ConVirgola(testo);
 }
 
+std::string TestoAtteso(const Frazione& f) {
+    if (f.Zero()) return "0";
+    const double x = f.Valore();
+    const int decimali = std::clamp(3 - static_cast<int>(std::floor(std::log10(x))), 0, 14);
+    char testo[64];
+    std::snprintf(testo, sizeof testo, "%.*f", decimali, x);
+    return ConVirgola(testo);
+}
+
 std::string TestoUnoSu(const Frazione& p) {
     if (p.Zero()) return "mai";
     const double n = 1.0 / p.Valore();

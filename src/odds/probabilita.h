@@ -57,6 +57,8 @@ std::vector<Intero128> DistribuzioneInterruzioni(const Gioco& gioco);
 // The player's texts: "4,650%", "0,00000016%"; "1 su 21,51", "1 su 622.614.630".
 std::string TestoPercentuale(const Frazione& p);
 std::string TestoUnoSu(const Frazione& p);
+// An expected count (columns per draw): four significant digits, decimal comma; "0" for none.
+std::string TestoAtteso(const Frazione& f);
 // Euro cents as "1.234,50 €".
 std::string TestoEuro(long long centesimi);
 

@@ -157,12 +157,11 @@ void Storico::Mostra() {
     const long long prezzo = PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma);
     dueESpesa_->setText(
         QStringLiteral("DUE PUNTI: %1 (nelle %2 estrazioni dal luglio 2009; prima il 2 non era pagato)\n"
-                       "COSTO PER ESTRAZIONE: %3 x %4 = %5     SPESA NEL PERIODO: %6\n"
+                       "COSTO PER ESTRAZIONE: %3     SPESA NEL PERIODO: %4\n"
                        "I premi cambiano da un concorso all'altro e il programma non li conosce: il valore delle vincite "
                        "non è calcolato.")
             .arg(Q(NumeroRaggruppato(r.due)), Q(NumeroRaggruppato(r.estrazioniConDue)),
-                 Q(NumeroRaggruppato(contesto_.stato.SistemaCorrente.colonne)), Q(TestoEuro(prezzo)),
-                 Q(TestoEuro(CostoColonne(contesto_.stato.SistemaCorrente.colonne, prezzo))), Q(TestoEuro(SpesaStorico(r)))));
+                 Q(TestoCosto(contesto_.stato.SistemaCorrente.colonne, prezzo)), Q(TestoEuro(SpesaStorico(r)))));
 
     static const char* const intestazioni[8] = {"N.", "DATA", "ESTRAZIONE", "Tre", "Quattro", "Cinque", "5 + 1", "Sei"};
     const int colonne = 8;

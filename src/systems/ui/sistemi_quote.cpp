@@ -30,13 +30,6 @@ std::vector<int> Dimensioni(const ColonneSistema& colonne) {
     return d;
 }
 
-// An expected count of columns per draw: four significant digits, decimal comma.
-QString Attese(const Frazione& f) {
-    if (f.Zero()) return QStringLiteral("0");
-    const double x = f.Valore();
-    const int decimali = std::clamp(3 - static_cast<int>(std::floor(std::log10(x))), 0, 14);
-    return QString::number(x, 'f', decimali).replace(QLatin1Char('.'), QLatin1Char(','));
-}
 
 QTableWidgetItem* Cella(const QString& testo, Qt::Alignment allineamento = Qt::AlignRight | Qt::AlignVCenter) {
     auto* c = new QTableWidgetItem(testo);
@@ -110,7 +103,7 @@ void Sistemi::MostraQuote() {
     if (colonne != colonneQuote_) colonneQuote_.clear();
     for (int r = 0; r < kCategorie; ++r) {
         const size_t c = static_cast<size_t>(kCategorie - 1 - r);
-        quote_->setItem(r, 3, Cella(valido ? Attese(attese[c]) : QString()));
+        quote_->setItem(r, 3, Cella(valido ? Q(TestoAtteso(attese[c])) : QString()));
         if (colonneQuote_.empty()) {
             quote_->setItem(r, 1, Cella(QString()));
             quote_->setItem(r, 2, Cella(QString()));

@@ -130,15 +130,12 @@ void Verifica::MostraQuote() {
     righe << QString() << QStringLiteral("COLONNE VINCENTI IN MEDIA A ESTRAZIONE:");
     QString linea;
     for (int c = kCategorie - 1; c >= 0; --c) {
-        const double x = attese[static_cast<size_t>(c)].Valore();
-        const int decimali = x <= 0 ? 0 : std::clamp(3 - static_cast<int>(std::floor(std::log10(x))), 0, 14);
-        const QString valore = QString::number(x, 'f', decimali).replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString valore = Q(TestoAtteso(attese[static_cast<size_t>(c)]));
         righe << Riempi(QString::fromLatin1(NomeCategoria(c)), 4) + valore;
     }
     const long long prezzo = PrezzoColonnaSalvato(contesto_.stato.cartellaProgramma);
     righe << QString()
-          << QStringLiteral("COSTO: %1 x %2 = %3").arg(Migliaia(t.colonne), Q(TestoEuro(prezzo)),
-                                                       Q(TestoEuro(CostoColonne(t.colonne, prezzo))));
+          << QStringLiteral("COSTO: ") + Q(TestoCosto(t.colonne, prezzo));
     quote_->setText(righe.join(QLatin1Char('\n')));
 
     // The table of the most winners at once when it is quick; otherwise on COPERTURA.
