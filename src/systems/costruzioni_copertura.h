@@ -38,4 +38,16 @@ ColonneSistema UnisciParti(const std::vector<ColonneSistema>& sistemi, const std
 // A system on a part that is small enough for one column: its numbers, filled up as above.
 ColonneSistema ColonnaUnica(int n);
 
+// The 77 columns on 22 numbers that hold every three of them exactly once (no "3 se 3" system on
+// 22 numbers can be smaller): the words of weight 8 of the extended binary Golay code of length
+// 24 that hold its last two places, without those two places.
+ColonneSistema TerneSuVentidue();
+
+// A system kept to its first v numbers: positions above v leave, and a column left with fewer
+// than six is filled up as above. Every set of the first v numbers that a column held, it still
+// holds, so "t se m" on the v numbers holds when it held on all of them. Columns that are then
+// repeated, or hold fewer than `minimo` of the v numbers (they can no longer give `minimo` hits),
+// go.
+ColonneSistema SuPrimiNumeri(const ColonneSistema& sistema, int v, int minimo);
+
 }  // namespace numerello

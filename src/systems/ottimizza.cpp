@@ -275,6 +275,8 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
         const ColonneSistema noto = richiesta.noti(v, t, m);
         if (!noto.empty()) proponi(InMaschere(noto));
     }
+    // Every three of 22 numbers once in 77 columns: on 21 or 22 numbers a start no search finds.
+    if (t == 3 && (v == 21 || v == 22) && !fermo) proponi(InMaschere(SuPrimiNumeri(TerneSuVentidue(), v, t)));
     if (richiesta.costruzioni && m > t && !fermo) {
         const double fine = trascorsi(mio) + richiesta.secondi * 0.25;
         const ColonneSistema costruito = CostruisciSuParti(richiesta, richiesta.secondi * 0.25,
@@ -294,7 +296,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     // that one finds it goes on over single columns.
     std::vector<std::vector<std::array<uint8_t, 64>>> gruppi;
     for (const auto& gen : GruppiDaProvare(v)) {
-        auto potenze = Gruppo(v, gen, 2000);
+        auto potenze = Gruppo(v, gen, 8000);
         // Only groups whose orbit problem stays small enough to build in a moment.
         const long long orbite =
             Combinazioni(v, kDimensione) / static_cast<long long>(std::max<size_t>(1, potenze.size()));

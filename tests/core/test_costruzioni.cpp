@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <set>
 
 #include "libreria_prova.h"
@@ -7,6 +9,7 @@
 #include "systems/garanzia_libreria.h"
 #include "systems/ottimizza.h"
 #include "systems/ottimizza_libreria.h"
+#include "systems/ottimizza_orbite.h"
 
 using namespace numerello;
 
@@ -216,4 +219,72 @@ TEST(Costruzioni, PartenzaDallaLibreria) {
     EXPECT_TRUE(esito.Verificato(4, 4));
     EXPECT_LE(static_cast<long>(esito.colonne.size()), misura);
     EXPECT_EQ(esito.iniziale, misura);
+}
+
+// The Golay code's 77 columns on 22 numbers hold every three of them exactly once, and kept to
+// 21 numbers they still give "3 se 3"; the exact table proves both. Keeping a system to fewer
+// numbers fills the short columns with the lowest numbers they lack and drops the columns left
+// with too few of them.
+TEST(Costruzioni, TerneSuVentidueEDaLiSuMenoNumeri) {
+    const ColonneSistema terne = TerneSuVentidue();
+    ASSERT_EQ(terne.size(), 77u);
+    std::set<std::vector<int>> viste;
+    for (const auto& c : terne) {
+        ASSERT_EQ(c.size(), 6u);
+        for (size_t a = 0; a < 6; ++a)
+            for (size_t b = a + 1; b < 6; ++b)
+                for (size_t d = b + 1; d < 6; ++d) EXPECT_TRUE(viste.insert({c[a], c[b], c[d]}).second);
+    }
+    EXPECT_EQ(viste.size(), 1540u);  // every three of 22, each once
+    for (int v : {22, 21}) {
+        SCOPED_TRACE(std::to_string(v) + " numeri");
+        const ColonneSistema s = SuPrimiNumeri(terne, v, 3);
+        EXPECT_EQ(s.size(), 77u);
+        const auto tabella = CalcolaGaranzia(s);
+        ASSERT_TRUE(tabella);
+        EXPECT_EQ(tabella->V(), v);
+        EXPECT_TRUE(Garantisce(*tabella, 3, 3));
+    }
+    const ColonneSistema due = {{1, 2, 3, 8, 9, 10}, {4, 5, 6, 7, 9, 10}, {4, 5, 6, 7, 8, 9}};
+    EXPECT_EQ(SuPrimiNumeri(due, 7, 3), (ColonneSistema{{1, 2, 3, 4, 5, 6}, {1, 2, 4, 5, 6, 7}}));
+    EXPECT_EQ(SuPrimiNumeri(due, 7, 4), (ColonneSistema{{1, 2, 4, 5, 6, 7}}));
+}
+
+// Among the groups tried on 24 numbers are the 6072 fractional linear maps of the projective line
+// over the integers modulo 23. Their orbits hold a system with every five of the 24 numbers in
+// exactly one column (7084 columns, the fewest there can be), and the search over orbits finds it.
+TEST(Costruzioni, OrbiteDellaRettaProiettivaSuVentiquattro) {
+    using namespace ottimizza_interno;
+    std::vector<ElementoGruppo> gruppo;
+    for (const auto& generatori : GruppiDaProvare(24)) {
+        auto g = Gruppo(24, generatori, 8000);
+        if (g.size() == 6072) gruppo = std::move(g);
+    }
+    ASSERT_EQ(gruppo.size(), 6072u);
+    CoperturaOrbite orbite(24, 5, 5, gruppo, 1);
+    orbite.Avido();
+    long migliore = LONG_MAX;
+    std::vector<Maschera> blocchi;
+    // As in the optimiser, a new greedy start when the best has not improved for a while.
+    for (int passo = 0, ultimoMeglio = 0; passo < 200000 && migliore > 7084; ++passo) {
+        if (passo - ultimoMeglio > 2000) {
+            orbite.Riparti();
+            ultimoMeglio = passo;
+        }
+        if (!orbite.Coperto()) {
+            orbite.Passo();
+            continue;
+        }
+        if (orbite.Costo() < migliore) {
+            migliore = orbite.Costo();
+            blocchi = orbite.Blocchi();
+            ultimoMeglio = passo;
+        }
+        orbite.TogliMigliore();
+    }
+    ASSERT_EQ(migliore, 7084);
+    ASSERT_EQ(blocchi.size(), 7084u);
+    std::vector<uint8_t> volte(C(24, 5), 0);
+    for (Maschera b : blocchi) PerCombinazioni(b, 5, [&](Maschera x) { ++volte[Rango(x)]; });
+    EXPECT_EQ(std::count(volte.begin(), volte.end(), 1), static_cast<long>(volte.size()));
 }
