@@ -296,7 +296,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     // that one finds it goes on over single columns.
     std::vector<std::vector<std::array<uint8_t, 64>>> gruppi;
     for (const auto& gen : GruppiDaProvare(v)) {
-        auto potenze = Gruppo(v, gen, 8000);
+        auto potenze = Gruppo(v, gen, 10000);
         // Only groups whose orbit problem stays small enough to build in a moment.
         const long long orbite =
             Combinazioni(v, kDimensione) / static_cast<long long>(std::max<size_t>(1, potenze.size()));

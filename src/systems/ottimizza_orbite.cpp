@@ -4,6 +4,7 @@
 #include <bit>
 #include <climits>
 #include <initializer_list>
+#include <optional>
 #include <set>
 
 namespace numerello::ottimizza_interno {
@@ -88,47 +89,134 @@ std::vector<Permutazione> TraslazioniTre(int v, int k) {
     return generatori;
 }
 
-int Inverso(int x, int p) {
-    for (int y = 1; y < p; ++y)
-        if (x * y % p == 1) return y;
-    return 0;
-}
-
-// The projective line over the integers modulo a prime p: the numbers 0..p-1 and p for the
-// point at infinity. x -> x + 1 and x -> -1/x generate the group of its fractional linear maps
-// of determinant a square; the coverings of 5 se 5 on 12 and 24 numbers with no waste are
-// unions of its orbits.
-std::vector<Permutazione> RettaProiettiva(int v, int p) {
-    Permutazione somma = Identita(v), inverso = Identita(v);
-    for (int x = 0; x < p; ++x) somma[static_cast<size_t>(x)] = (x + 1) % p;
-    inverso[0] = p;
-    inverso[static_cast<size_t>(p)] = 0;
-    for (int x = 1; x < p; ++x) inverso[static_cast<size_t>(x)] = p - Inverso(x, p);
-    return {somma, inverso};
-}
-
-// x -> x + 1 and x -> a x on the integers modulo a prime p, a of order d.
-std::vector<Permutazione> Affini(int v, int p, int d) {
-    int a = 2;
-    for (; a < p; ++a) {
+// The field of q = p^k elements: an element is a number 0..q-1 whose digits base p are the
+// coefficients of a polynomial, and products are taken modulo a polynomial of degree k with no
+// factor (found by trying them in turn: the first whose products have no zero divisor).
+class Campo {
+  public:
+    static std::optional<Campo> Di(int q) {
+        int p = 2;
+        while (p <= q && q % p != 0) ++p;
+        if (p > q) return std::nullopt;
+        int k = 0;
+        for (int r = q; r > 1; r /= p, ++k)
+            if (r % p != 0) return std::nullopt;
+        for (int modulo = 0; modulo < q; ++modulo) {
+            Campo f(p, k, modulo);
+            if (f.SenzaDivisoriDelloZero()) return f;
+        }
+        return std::nullopt;
+    }
+    int Q() const { return q_; }
+    int P() const { return p_; }
+    int K() const { return k_; }
+    int Somma(int a, int b) const { return somma_[static_cast<size_t>(a * q_ + b)]; }
+    int Prodotto(int a, int b) const { return prodotto_[static_cast<size_t>(a * q_ + b)]; }
+    int Opposto(int a) const {
+        for (int b = 0; b < q_; ++b)
+            if (Somma(a, b) == 0) return b;
+        return 0;
+    }
+    int Inverso(int a) const {
+        for (int b = 1; b < q_; ++b)
+            if (Prodotto(a, b) == 1) return b;
+        return 0;
+    }
+    int Ordine(int a) const {
         int ordine = 1;
-        for (int y = a; y != 1; y = y * a % p) ++ordine;
-        if (ordine == d) break;
+        for (int y = a; y != 1 && ordine < q_; y = Prodotto(y, a)) ++ordine;
+        return ordine;
     }
-    if (a >= p) return {};
-    Permutazione somma = Identita(v), prodotto = Identita(v);
-    for (int x = 0; x < p; ++x) {
-        somma[static_cast<size_t>(x)] = (x + 1) % p;
-        prodotto[static_cast<size_t>(x)] = x * a % p;
+    // An element of multiplicative order d, or 0 when d does not divide q - 1.
+    int DiOrdine(int d) const {
+        for (int a = 1; a < q_; ++a)
+            if (Ordine(a) == d) return a;
+        return 0;
     }
-    return {somma, prodotto};
+
+  private:
+    // `modulo` holds the k lower coefficients of the monic polynomial of degree k.
+    Campo(int p, int k, int modulo) : p_(p), k_(k), q_(1) {
+        for (int i = 0; i < k; ++i) q_ *= p;
+        somma_.resize(static_cast<size_t>(q_ * q_));
+        prodotto_.resize(static_cast<size_t>(q_ * q_));
+        std::vector<int> m(static_cast<size_t>(k));
+        for (int i = 0, r = modulo; i < k; ++i, r /= p) m[static_cast<size_t>(i)] = r % p;
+        for (int a = 0; a < q_; ++a)
+            for (int b = 0; b < q_; ++b) {
+                std::vector<int> x = Cifre(a), y = Cifre(b), z(static_cast<size_t>(2 * k), 0);
+                int sommaAB = 0;
+                for (int i = k - 1; i >= 0; --i) sommaAB = sommaAB * p + (x[static_cast<size_t>(i)] + y[static_cast<size_t>(i)]) % p;
+                for (int i = 0; i < k; ++i)
+                    for (int j = 0; j < k; ++j)
+                        z[static_cast<size_t>(i + j)] = (z[static_cast<size_t>(i + j)] + x[static_cast<size_t>(i)] * y[static_cast<size_t>(j)]) % p;
+                // x^k = -(m_0 + m_1 x + ... ): the high coefficients are folded down.
+                for (int i = 2 * k - 1; i >= k; --i) {
+                    const int c = z[static_cast<size_t>(i)];
+                    z[static_cast<size_t>(i)] = 0;
+                    for (int j = 0; j < k; ++j)
+                        z[static_cast<size_t>(i - k + j)] =
+                            ((z[static_cast<size_t>(i - k + j)] - c * m[static_cast<size_t>(j)]) % p + p) % p;
+                }
+                int prodottoAB = 0;
+                for (int i = k - 1; i >= 0; --i) prodottoAB = prodottoAB * p + z[static_cast<size_t>(i)];
+                somma_[static_cast<size_t>(a * q_ + b)] = sommaAB;
+                prodotto_[static_cast<size_t>(a * q_ + b)] = prodottoAB;
+            }
+    }
+    std::vector<int> Cifre(int a) const {
+        std::vector<int> c(static_cast<size_t>(k_));
+        for (int i = 0; i < k_; ++i, a /= p_) c[static_cast<size_t>(i)] = a % p_;
+        return c;
+    }
+    bool SenzaDivisoriDelloZero() const {
+        for (int a = 1; a < q_; ++a)
+            for (int b = 1; b < q_; ++b)
+                if (Prodotto(a, b) == 0) return false;
+        return true;
+    }
+
+    int p_, k_, q_;
+    std::vector<int> somma_, prodotto_;
+};
+
+// The translations x -> x + p^i of the field (they generate all of its additions).
+void AggiungiTraslazioni(int v, const Campo& f, std::vector<Permutazione>& generatori) {
+    for (int i = 0, e = 1; i < f.K(); ++i, e *= f.P()) {
+        Permutazione t = Identita(v);
+        for (int x = 0; x < f.Q(); ++x) t[static_cast<size_t>(x)] = f.Somma(x, e);
+        generatori.push_back(t);
+    }
 }
 
-bool Primo(int p) {
-    if (p < 2) return false;
-    for (int d = 2; d * d <= p; ++d)
-        if (p % d == 0) return false;
-    return true;
+// The projective line over a field of q elements: the numbers 0..q-1 and q for the point at
+// infinity. The translations, x -> g^2 x (g of order q - 1) and x -> -1/x generate the group of
+// its fractional linear maps of determinant a square; the coverings of 5 se 5 on 12 and 24
+// numbers with no waste are unions of its orbits.
+std::vector<Permutazione> RettaProiettiva(int v, const Campo& f) {
+    std::vector<Permutazione> generatori;
+    AggiungiTraslazioni(v, f, generatori);
+    const int g = f.DiOrdine(f.Q() - 1);
+    Permutazione quadrato = Identita(v), inverso = Identita(v);
+    for (int x = 0; x < f.Q(); ++x) quadrato[static_cast<size_t>(x)] = f.Prodotto(x, f.Prodotto(g, g));
+    inverso[0] = f.Q();
+    inverso[static_cast<size_t>(f.Q())] = 0;
+    for (int x = 1; x < f.Q(); ++x) inverso[static_cast<size_t>(x)] = f.Opposto(f.Inverso(x));
+    generatori.push_back(quadrato);
+    generatori.push_back(inverso);
+    return generatori;
+}
+
+// x -> a x + b on a field of q elements, a of order d.
+std::vector<Permutazione> Affini(int v, const Campo& f, int d) {
+    const int a = f.DiOrdine(d);
+    if (a == 0) return {};
+    std::vector<Permutazione> generatori;
+    AggiungiTraslazioni(v, f, generatori);
+    Permutazione prodotto = Identita(v);
+    for (int x = 0; x < f.Q(); ++x) prodotto[static_cast<size_t>(x)] = f.Prodotto(x, a);
+    generatori.push_back(prodotto);
+    return generatori;
 }
 
 }  // namespace
@@ -163,14 +251,15 @@ std::vector<std::vector<Permutazione>> GruppiDaProvare(int v) {
         if (v - fissi >= 4) gruppi.push_back(Cicli(v, {v - fissi}));
     gruppi.push_back(Cicli(v, {v / 3, v / 3, v / 3}));
     gruppi.push_back(Cicli(v, {v / 2, v / 2}));
-    // The projective line and the affine maps of a prime field, with a number or two left fixed,
+    // The projective line and the affine maps of a finite field, with a number or two left fixed,
     // and the translations of (Z_3)^3.
-    for (int p = 7; p <= v; ++p) {
-        if (!Primo(p)) continue;
-        if (v >= p + 1 && v <= p + 2) gruppi.push_back(RettaProiettiva(v, p));
-        if (v - p <= 1)
-            for (int d : {2, 3})
-                if ((p - 1) % d == 0) gruppi.push_back(Affini(v, p, d));
+    for (int q = 7; q <= v; ++q) {
+        const std::optional<Campo> campo = Campo::Di(q);
+        if (!campo) continue;
+        if (v >= q + 1 && v <= q + 2) gruppi.push_back(RettaProiettiva(v, *campo));
+        if (v - q <= 1)
+            for (int d : std::set<int>{2, 3, (q - 1) / 2})
+                if (d >= 2 && (q - 1) % d == 0) gruppi.push_back(Affini(v, *campo, d));
     }
     if (v == 27 || v == 28) gruppi.push_back(TraslazioniTre(v, 3));
     return gruppi;

@@ -21,7 +21,10 @@ std::vector<ElementoGruppo> Gruppo(int v, const std::vector<Permutazione>& gener
 // The groups whose orbits the second search tries, in this order, by their generators.
 // Translations of (Z_2)^k and blocks of three turned round give many of the smallest coverings
 // known (4 se 4 on 17 to 20 numbers, 4 se 6 on 18 in 42 columns); then one cycle over all the
-// numbers or all but one, two, three or five of them, and three or two equal cycles.
+// numbers or all but one, two, three or five of them, and three or two equal cycles; then, where
+// a field of q elements fits (q a prime power), the fractional linear maps of its projective line
+// on q + 1 numbers and its affine maps on q numbers (one or two numbers beside them stay), and
+// the translations of (Z_3)^3 on 27 or 28 numbers.
 std::vector<std::vector<Permutazione>> GruppiDaProvare(int v);
 
 // The same question among systems made of whole orbits of a permutation group. Both the cases

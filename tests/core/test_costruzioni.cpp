@@ -253,8 +253,16 @@ TEST(Costruzioni, TerneSuVentidueEDaLiSuMenoNumeri) {
 // Among the groups tried on 24 numbers are the 6072 fractional linear maps of the projective line
 // over the integers modulo 23. Their orbits hold a system with every five of the 24 numbers in
 // exactly one column (7084 columns, the fewest there can be), and the search over orbits finds it.
-TEST(Costruzioni, OrbiteDellaRettaProiettivaSuVentiquattro) {
+TEST(Costruzioni, OrbiteDelleRetteProiettive) {
     using namespace ottimizza_interno;
+    // The projective lines over the fields of 9, 16, 23, 25 and 27 elements: q(q^2 - 1) maps,
+    // halved for odd q (a wrong field product would give another group, or too many elements).
+    for (const auto& [v, ordine] : std::vector<std::pair<int, size_t>>{{10, 360}, {17, 4080}, {24, 6072}, {26, 7800}, {28, 9828}}) {
+        SCOPED_TRACE(std::to_string(v) + " numeri");
+        bool trovato = false;
+        for (const auto& generatori : GruppiDaProvare(v)) trovato = trovato || Gruppo(v, generatori, 10000).size() == ordine;
+        EXPECT_TRUE(trovato);
+    }
     std::vector<ElementoGruppo> gruppo;
     for (const auto& generatori : GruppiDaProvare(24)) {
         auto g = Gruppo(24, generatori, 8000);
