@@ -1,6 +1,6 @@
 // OTTIMIZZA against the published sizes of lottery designs: for each v, t, m the size found,
-// the best known ("noto"; for "t se 6", the greedy max-coverage size), how far above it the size
-// found is ("eccesso%"), the lower bound and the time. The rows "t se t" go to 25 numbers.
+// the best known ("noto"; for "t se 6", the greedy max-coverage size, which from 14 numbers the
+// row tries to beat), how far above it the size found is ("eccesso%"), the lower bound and the time. The rows "t se t" go to 25 numbers.
 // Run by hand: the full table takes a while (rows that miss run to the time limit).
 //   bench_ottimizza [--secondi=60] [--fino-al-noto] [--benchmark_filter=...]
 // A row stops as soon as it reaches its target (see Obiettivo). The limit is processor time of
@@ -125,7 +125,7 @@ const Riga kRighe[] = {
     {18, 5, 6, 569, 255},
     {19, 5, 6, 783, 344},
     {20, 5, 6, 1073, 456},
-    {18, 4, 6, 42, 18},  // a published construction of 42 columns
+    {18, 4, 6, 42, 0},  // a published construction of 42 columns
     // Published points on more numbers: five disjoint pairs systems, and the record of 6 of 49.
     {40, 2, 6, 15, 0},
     {49, 2, 6, 19, 0},
@@ -137,9 +137,11 @@ double secondi = 60;
 bool finoAlNoto = false;  // --fino-al-noto: every row runs until the best known size (or the time)
 
 // The size each row must reach: the best known covering up to 13 numbers, within 10% of it
-// above; for "t se 6" the greedy size (or the published construction). A row stops there.
+// above; for "t se 6" from 14 numbers one column fewer than the greedy size, below 14 the greedy
+// size, and the published points themselves. A row stops there.
 long Obiettivo(const Riga& r) {
     if (r.m == r.t && r.v > 13 && !finoAlNoto) return r.noto + r.noto / 10;
+    if (r.m > r.t && r.v >= 14 && r.v <= 20 && r.limite > 0) return r.noto - 1;
     return r.noto;
 }
 

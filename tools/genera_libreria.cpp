@@ -1,6 +1,6 @@
 // Generator of the starter library shipped in assets/sistena: the guarantee patterns and the
 // reductions that the program develops for 8 to 20 numbers, and smaller systems found by OTTIMIZZA
-// where the published design sizes show they exist. Every matrix gets comment lines that say what
+// where the published design sizes show they exist (up to 59 numbers). Every matrix gets comment lines that say what
 // it guarantees, as the exact table finds it.
 //   genera_libreria <cartella sistena> [--migliori CARTELLA] [--secondi S] [--riga V:TseM]
 // The folder's SISTEMI.TXT is written anew; matrices of the same sizes as an earlier one are left
@@ -204,6 +204,11 @@ int main(int argc, char** argv) {
         {12, 4, 4, 41},  {13, 4, 4, 66},  {14, 4, 4, 80},  {15, 4, 4, 117}, {16, 4, 4, 152}, {17, 4, 4, 188},
         {18, 4, 4, 236}, {19, 4, 4, 325}, {20, 4, 4, 382}, {9, 5, 5, 30},   {10, 5, 5, 50},  {11, 5, 5, 100},
         {12, 5, 5, 132}, {13, 5, 5, 245}, {14, 5, 5, 371}, {15, 5, 5, 578}, {16, 5, 5, 808},
+        // On more numbers: every three of 21 to 23 numbers, pairs systems on parts for "2 se 6",
+        // and "3 se 6" on 49 numbers from "3 se 3" and "3 se 4" systems on two parts (kept ones
+        // when --migliori holds them).
+        {21, 3, 3, 77},  {22, 3, 3, 77},  {23, 3, 3, 104}, {40, 2, 6, 15},  {49, 2, 6, 19},  {59, 2, 6, 27},
+        {49, 3, 6, 163},
     };
     for (const Obiettivo& o : obiettivi) {
         RichiestaOttimizza r;

@@ -1,6 +1,9 @@
 #include "systems/garanzia.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,6 +45,12 @@ Indice CostruisciIndice(const ColonneSistema& colonne) {
     return ind;
 }
 
+// What walks side by side share: the sets walked so far, and the stop.
+struct Comune {
+    std::atomic<long long> fatti{0};
+    std::atomic<bool> ferma{false};
+};
+
 // Walks every set of 1..profondita of the v numbers once, in lexicographic order, keeping for
 // each column how many of the set's numbers it holds and a histogram of those counts, so the
 // best column's hits (the top of the histogram) are known at every set. Adding a number touches
@@ -63,6 +72,14 @@ public:
         maschere_.assign(static_cast<size_t>(ind_.colonne), 0);
         for (int e = 0; e < v_; ++e)
             for (int c : ind_.perNumero[static_cast<size_t>(e)]) maschere_[static_cast<size_t>(c)] |= Bit(e);
+    }
+
+    // Several walks side by side: this one takes the sets whose first number, counted from 0, is
+    // `turno` modulo `fili`, and shares its progress and the stop through `comune`.
+    void Parte(int turno, int fili, Comune* comune) {
+        turno_ = turno;
+        fili_ = fili;
+        comune_ = comune;
     }
 
     // visita(d, punti, elementi) for every d-set; false when the work was stopped.
@@ -139,6 +156,7 @@ private:
             const int top = top_;
             const bool jolly = jolly_ && d == 6 && top >= 4;
             for (int e = inizio; e < v_; ++e) {
+                if (d == 1 && e % fili_ != turno_) continue;
                 int punti = top;
                 for (int c : ind_.perNumero[static_cast<size_t>(e)])
                     if (conta_[static_cast<size_t>(c)] == top) {
@@ -155,6 +173,7 @@ private:
             return true;
         }
         for (int e = inizio; e < v_; ++e) {
+            if (d == 1 && e % fili_ != turno_) continue;
             elementi_[static_cast<size_t>(d - 1)] = e;
             const int salvato = top_;
             if (jolly_ && profondita_ == 6 && (d == 4 || d == 5)) {
@@ -194,9 +213,18 @@ private:
     // The work is counted in column visits, so that a system of many columns (each set costs
     // more) still hears a stop within a moment.
     bool Controlla() {
-        if (!avanzamento_ || lavoro_ < prossimo_) return true;
+        if (lavoro_ < prossimo_ || (!avanzamento_ && !comune_)) return true;
         prossimo_ = lavoro_ + (1 << 20);
-        return avanzamento_(static_cast<double>(nodi_) / totale_);
+        if (comune_) {
+            comune_->fatti += nodi_ - riportati_;
+            riportati_ = nodi_;
+            if (comune_->ferma) return false;
+        }
+        if (!avanzamento_) return true;
+        const double fatti = comune_ ? static_cast<double>(comune_->fatti.load()) : static_cast<double>(nodi_);
+        if (avanzamento_(fatti / totale_)) return true;
+        if (comune_) comune_->ferma = true;
+        return false;
     }
 
     const Indice& ind_;
@@ -207,6 +235,9 @@ private:
     std::array<int, 8> istogramma_{};
     std::array<int, 7> elementi_{};
     int top_ = 0;
+    int turno_ = 0, fili_ = 1;
+    Comune* comune_ = nullptr;
+    long long riportati_ = 0;
     long long nodi_ = 0;
     long long lavoro_ = 0;
     long long prossimo_ = 0;
@@ -261,13 +292,52 @@ std::optional<TabellaGaranzia> CalcolaGaranzia(const ColonneSistema& colonne, co
     tab.numeri = ind.numeri;
     tab.colonne = static_cast<long>(colonne.size());
     const int kMax = tab.KMassimo();
-    Esploratore esploratore(ind, kMax, avanzamento);
+    // A large table is walked by one thread per processor (up to 8), each taking the sets of every
+    // so many first numbers; the one that called hears the player and reports progress for all.
+    double insiemi = 0;
+    for (int d = 1; d <= kMax; ++d) insiemi += static_cast<double>(Combinazioni(tab.V(), d));
+    const int fili = insiemi * static_cast<double>(std::max<size_t>(1, colonne.size())) < 4e7
+                         ? 1
+                         : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, 8U));
+    struct Parziale {
+        std::array<std::array<long long, 7>, 7> perPunti{};
+        long long jolly6 = 0;
+        std::atomic<bool> finito{false};
+    };
+    std::vector<Parziale> parziali(static_cast<size_t>(fili));
+    Comune comune;
+    const AvanzamentoLavoro nessuno;
+    const auto cammina = [&](int turno) {
+        Parziale& mio = parziali[static_cast<size_t>(turno)];
+        Esploratore esploratore(ind, kMax, turno == 0 ? avanzamento : nessuno);
+        if (fili > 1) esploratore.Parte(turno, fili, &comune);
+        if (contaJolly) esploratore.ContaJolly(&mio.jolly6);
+        mio.finito = esploratore.Esplora([&](int d, int punti, const int*) {
+            ++mio.perPunti[static_cast<size_t>(d)][static_cast<size_t>(std::min(punti, 6))];
+        });
+        if (!mio.finito) comune.ferma = true;
+    };
+    std::vector<std::thread> altri;
+    for (int turno = 1; turno < fili; ++turno) altri.emplace_back(cammina, turno);
+    cammina(0);
+    // Done with its own share, the calling thread still reports and hears the stop until the
+    // others are done.
+    for (int turno = 1; turno < fili; ++turno) {
+        while (!parziali[static_cast<size_t>(turno)].finito && !comune.ferma) {
+            if (avanzamento && !avanzamento(static_cast<double>(comune.fatti.load()) / insiemi)) comune.ferma = true;
+            if (comune.ferma) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    for (std::thread& altro : altri) altro.join();
     long long jolly6 = 0;
-    if (contaJolly) esploratore.ContaJolly(&jolly6);
-    const bool finito = esploratore.Esplora([&](int d, int punti, const int*) {
-        ++tab.righe[static_cast<size_t>(d)].perPunti[static_cast<size_t>(std::min(punti, 6))];
-    });
-    if (!finito) return std::nullopt;
+    for (const Parziale& p : parziali) {
+        if (!p.finito) return std::nullopt;
+        for (int d = 0; d <= 6; ++d)
+            for (int h = 0; h <= 6; ++h)
+                tab.righe[static_cast<size_t>(d)].perPunti[static_cast<size_t>(h)] += p.perPunti[static_cast<size_t>(d)][static_cast<size_t>(h)];
+        jolly6 += p.jolly6;
+    }
     for (int k = 0; k <= 6; ++k) {
         RigaGaranzia& r = tab.righe[static_cast<size_t>(k)];
         r.k = k;

@@ -201,3 +201,48 @@ TEST(Garanzia, IlLavoroSiFermaQuandoRichiesto) {
     EXPECT_EQ(chiamate, 2);
     EXPECT_FALSE(TrovaScoperti(grande, 3, 6, 10, [](double) { return false; }).has_value());
 }
+
+// A table large enough to be walked by several threads at once agrees with a count made set by
+// set, the Jolly's 5 + 1 included, and a stop asked from the calling thread stops them all.
+TEST(Garanzia, IlCamminoAPiuFiliConcordaEsiFerma) {
+    std::mt19937 caso(90);
+    const int v = 30;
+    const ColonneSistema s = Casuale(caso, v, 120, 6, 1);
+    std::vector<uint32_t> maschere;
+    for (const auto& c : s) {
+        uint32_t m = 0;
+        for (int n : c) m |= 1U << ((n - 1) / 3);  // Casuale writes the numbers 1, 4, 7, ...
+        maschere.push_back(m);
+    }
+    std::array<long long, 7> perPunti{};
+    long long jolly6 = 0;
+    for (uint32_t a = (1U << 6) - 1; a < (1U << v);) {
+        int migliore = 0;
+        uint32_t conCinque = 0;
+        for (uint32_t m : maschere) {
+            const int punti = __builtin_popcount(a & m);
+            migliore = std::max(migliore, punti);
+            if (punti == 5) conCinque |= m;
+        }
+        ++perPunti[static_cast<size_t>(migliore)];
+        if (migliore == 5) jolly6 += __builtin_popcount(conCinque & ~a);
+        const uint32_t basso = a & -a, su = a + basso;  // the next set of six, in order
+        a = su | (((a ^ su) >> 2) / basso);
+    }
+    const auto t = CalcolaGaranzia(s, {}, true);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->righe[6].perPunti, perPunti);
+    EXPECT_EQ(t->conJolly[6], jolly6);
+
+    int chiamate = 0;
+    ColonneSistema grande;
+    std::vector<int> quaranta(40);
+    for (int i = 0; i < 40; ++i) quaranta[static_cast<size_t>(i)] = i + 1;
+    for (int c = 0; c < 150; ++c) {
+        std::shuffle(quaranta.begin(), quaranta.end(), caso);
+        grande.emplace_back(quaranta.begin(), quaranta.begin() + 6);
+    }
+    const auto fermato = CalcolaGaranzia(grande, [&](double) { return ++chiamate < 2; });
+    EXPECT_FALSE(fermato.has_value());
+    EXPECT_EQ(chiamate, 2);
+}
