@@ -39,6 +39,22 @@ ColonneSistema InColonne(const std::vector<Maschera>& blocchi) {
     return colonne;
 }
 
+// Columns on more numbers kept to the first v: a column left with fewer than six is filled with
+// the lowest numbers it lacks, and one left with fewer than t of them goes (it can give no t hits).
+std::vector<Maschera> SuPrimi(const std::vector<Maschera>& blocchi, int v, int t) {
+    const Maschera dentro = (Maschera{1} << v) - 1;
+    std::vector<Maschera> fuori;
+    for (Maschera b : blocchi) {
+        b &= dentro;
+        if (std::popcount(b) < t) continue;
+        for (int p = 0; p < v && std::popcount(b) < kDimensione; ++p) b |= Maschera{1} << p;
+        fuori.push_back(b);
+    }
+    std::sort(fuori.begin(), fuori.end());
+    fuori.erase(std::unique(fuori.begin(), fuori.end()), fuori.end());
+    return fuori;
+}
+
 std::vector<Maschera> InMaschere(const ColonneSistema& colonne) {
     std::vector<Maschera> blocchi;
     for (const auto& c : colonne) {
@@ -294,18 +310,28 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     // Beside the search over single columns, one over systems made of whole orbits of a few
     // permutations, each for its share of the first part of the time; from the best system
     // that one finds it goes on over single columns.
-    std::vector<std::vector<std::array<uint8_t, 64>>> gruppi;
-    for (const auto& gen : GruppiDaProvare(v)) {
-        auto potenze = Gruppo(v, gen, 10000);
+    // Each group acts on the numbers played, or on one number more: a system found there is then
+    // kept to the numbers played (on 25 numbers, "3 se 3" in 130 columns comes from the one on 26
+    // numbers that holds every three of them once).
+    struct GruppoProvato {
+        std::vector<std::array<uint8_t, 64>> elementi;
+        int numeri;
+    };
+    std::vector<GruppoProvato> gruppi;
+    const auto provaGruppi = [&](const std::vector<Permutazione>& generatori, int w) {
+        auto potenze = Gruppo(w, generatori, 10000);
         // Only groups whose orbit problem stays small enough to build in a moment.
         const long long orbite =
-            Combinazioni(v, kDimensione) / static_cast<long long>(std::max<size_t>(1, potenze.size()));
+            Combinazioni(w, kDimensione) / static_cast<long long>(std::max<size_t>(1, potenze.size()));
         long long perColonna = 0;
         for (int j = t; j <= std::min(m, kDimensione); ++j)
-            perColonna += Combinazioni(kDimensione, j) * Combinazioni(v - kDimensione, m - j);
-        if (potenze.size() >= 2 && orbite * perColonna <= 20000000 && Combinazioni(v, kDimensione) <= 4000000)
-            gruppi.push_back(std::move(potenze));
-    }
+            perColonna += Combinazioni(kDimensione, j) * Combinazioni(w - kDimensione, m - j);
+        if (potenze.size() >= 2 && orbite * perColonna <= 20000000 && Combinazioni(w, kDimensione) <= 4000000 &&
+            w <= kMassimoNumeri)
+            gruppi.push_back({std::move(potenze), w});
+    };
+    for (const auto& gen : GruppiDaProvare(v)) provaGruppi(gen, v);
+    for (const auto& gen : GruppiSuUnoInPiu(v)) provaGruppi(gen, v + 1);
     // The orbit searches share the first three quarters of the time.
     constexpr double quota = 0.75;
     const auto seconda = [&](bool prima) {
@@ -317,7 +343,9 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             const double fineFase =
                 ora + (richiesta.secondi * quota - ora) / static_cast<double>(gruppi.size() - k);
             const double pazienza = std::max(1.0, 0.25 * (fineFase - ora));
-            CoperturaOrbite orbite(v, t, m, gruppi[k], richiesta.seme + k + 1);
+            const int w = gruppi[k].numeri;
+            CoperturaOrbite orbite(w, t, m, gruppi[k].elementi, richiesta.seme + k + 1);
+            const auto blocchi = [&] { return w == v ? orbite.Blocchi() : SuPrimi(orbite.Blocchi(), v, t); };
             orbite.Avido();
             long suo = LONG_MAX;
             double ultimoMeglio = trascorsi(da);
@@ -327,7 +355,10 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
                         suo = orbite.Costo();
                         ultimoMeglio = trascorsi(da);
                     }
-                    if (orbite.Costo() < dimensione) proponi(orbite.Blocchi());
+                    if (orbite.Costo() < dimensione || (w != v && orbite.Costo() < dimensione + dimensione / 8)) {
+                        std::vector<Maschera> trovati = blocchi();
+                        if (static_cast<long>(trovati.size()) < dimensione) proponi(std::move(trovati));
+                    }
                     if (fermo || orbite.Scelti() <= 1) break;
                     orbite.TogliMigliore();
                     continue;

@@ -265,6 +265,13 @@ std::vector<std::vector<Permutazione>> GruppiDaProvare(int v) {
     return gruppi;
 }
 
+std::vector<std::vector<Permutazione>> GruppiSuUnoInPiu(int v) {
+    if (v < 7) return {};
+    const std::optional<Campo> campo = Campo::Di(v);
+    if (!campo) return {};
+    return {RettaProiettiva(v + 1, *campo)};
+}
+
 CoperturaOrbite::CoperturaOrbite(int v, int t, int m, const std::vector<ElementoGruppo>& gruppo, uint64_t seme)
     : gruppo_(gruppo), caso_(seme) {
     const Maschera tutti = (Maschera{1} << v) - 1;

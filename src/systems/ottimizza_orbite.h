@@ -27,6 +27,10 @@ std::vector<ElementoGruppo> Gruppo(int v, const std::vector<Permutazione>& gener
 // the translations of (Z_3)^3 on 27 or 28 numbers.
 std::vector<std::vector<Permutazione>> GruppiDaProvare(int v);
 
+// The groups tried on one number more than the numbers played: the projective line over a field
+// of v elements (its system is then kept to the v numbers).
+std::vector<std::vector<Permutazione>> GruppiSuUnoInPiu(int v);
+
 // The same question among systems made of whole orbits of a permutation group. Both the cases
 // and the columns of six fall into orbits, and a column orbit covers a case orbit when one of its
 // columns covers one case of it; so the choice is a small covering problem over orbits (often

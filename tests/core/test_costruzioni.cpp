@@ -250,31 +250,17 @@ TEST(Costruzioni, TerneSuVentidueEDaLiSuMenoNumeri) {
     EXPECT_EQ(SuPrimiNumeri(due, 7, 4), (ColonneSistema{{1, 2, 4, 5, 6, 7}}));
 }
 
-// Among the groups tried on 24 numbers are the 6072 fractional linear maps of the projective line
-// over the integers modulo 23. Their orbits hold a system with every five of the 24 numbers in
-// exactly one column (7084 columns, the fewest there can be), and the search over orbits finds it.
-TEST(Costruzioni, OrbiteDelleRetteProiettive) {
-    using namespace ottimizza_interno;
-    // The projective lines over the fields of 9, 16, 23, 25 and 27 elements: q(q^2 - 1) maps,
-    // halved for odd q (a wrong field product would give another group, or too many elements).
-    for (const auto& [v, ordine] : std::vector<std::pair<int, size_t>>{{10, 360}, {17, 4080}, {24, 6072}, {26, 7800}, {28, 9828}}) {
-        SCOPED_TRACE(std::to_string(v) + " numeri");
-        bool trovato = false;
-        for (const auto& generatori : GruppiDaProvare(v)) trovato = trovato || Gruppo(v, generatori, 10000).size() == ordine;
-        EXPECT_TRUE(trovato);
-    }
-    std::vector<ElementoGruppo> gruppo;
-    for (const auto& generatori : GruppiDaProvare(24)) {
-        auto g = Gruppo(24, generatori, 8000);
-        if (g.size() == 6072) gruppo = std::move(g);
-    }
-    ASSERT_EQ(gruppo.size(), 6072u);
-    CoperturaOrbite orbite(24, 5, 5, gruppo, 1);
+namespace {
+
+// The orbit search from a greedy start, with a new start when its best has not improved for a
+// while (as in the optimiser), until it reaches `misura` columns or gives up.
+std::vector<ottimizza_interno::Maschera> CercaOrbite(int v, int t, const std::vector<ottimizza_interno::ElementoGruppo>& gruppo,
+                                                     long misura) {
+    ottimizza_interno::CoperturaOrbite orbite(v, t, t, gruppo, 1);
     orbite.Avido();
     long migliore = LONG_MAX;
-    std::vector<Maschera> blocchi;
-    // As in the optimiser, a new greedy start when the best has not improved for a while.
-    for (int passo = 0, ultimoMeglio = 0; passo < 200000 && migliore > 7084; ++passo) {
+    std::vector<ottimizza_interno::Maschera> blocchi;
+    for (int passo = 0, ultimoMeglio = 0; passo < 200000 && migliore > misura; ++passo) {
         if (passo - ultimoMeglio > 2000) {
             orbite.Riparti();
             ultimoMeglio = passo;
@@ -290,9 +276,52 @@ TEST(Costruzioni, OrbiteDelleRetteProiettive) {
         }
         orbite.TogliMigliore();
     }
-    ASSERT_EQ(migliore, 7084);
-    ASSERT_EQ(blocchi.size(), 7084u);
+    return blocchi;
+}
+
+}  // namespace
+
+// The projective lines over finite fields, among the groups tried. Their orbits hold systems with
+// no waste: every five of 24 numbers in exactly one of 7084 columns, every three of 26 numbers in
+// exactly one of 130 columns (kept to 25 numbers, the smallest "3 se 3" known there); the search
+// over orbits finds both.
+TEST(Costruzioni, OrbiteDelleRetteProiettive) {
+    using namespace ottimizza_interno;
+    // Over the fields of 9, 16, 23, 25 and 27 elements: q(q^2 - 1) maps, halved for odd q (a
+    // wrong field product would give another group, or too many elements).
+    for (const auto& [v, ordine] : std::vector<std::pair<int, size_t>>{{10, 360}, {17, 4080}, {24, 6072}, {26, 7800}, {28, 9828}}) {
+        SCOPED_TRACE(std::to_string(v) + " numeri");
+        bool trovato = false;
+        for (const auto& generatori : GruppiDaProvare(v)) trovato = trovato || Gruppo(v, generatori, 10000).size() == ordine;
+        EXPECT_TRUE(trovato);
+    }
+    std::vector<ElementoGruppo> gruppo;
+    for (const auto& generatori : GruppiDaProvare(24)) {
+        auto g = Gruppo(24, generatori, 10000);
+        if (g.size() == 6072) gruppo = std::move(g);
+    }
+    const std::vector<Maschera> cinquine = CercaOrbite(24, 5, gruppo, 7084);
+    ASSERT_EQ(cinquine.size(), 7084u);
     std::vector<uint8_t> volte(C(24, 5), 0);
-    for (Maschera b : blocchi) PerCombinazioni(b, 5, [&](Maschera x) { ++volte[Rango(x)]; });
+    for (Maschera b : cinquine) PerCombinazioni(b, 5, [&](Maschera x) { ++volte[Rango(x)]; });
     EXPECT_EQ(std::count(volte.begin(), volte.end(), 1), static_cast<long>(volte.size()));
+
+    ASSERT_EQ(GruppiSuUnoInPiu(25).size(), 1u);
+    const auto retta26 = Gruppo(26, GruppiSuUnoInPiu(25).front(), 10000);
+    ASSERT_EQ(retta26.size(), 7800u);
+    const std::vector<Maschera> terne = CercaOrbite(26, 3, retta26, 130);
+    ASSERT_EQ(terne.size(), 130u);
+    ColonneSistema colonne;
+    for (Maschera b : terne) {
+        std::vector<int> c;
+        for (int p = 0; p < 26; ++p)
+            if (b >> p & 1) c.push_back(p + 1);
+        colonne.push_back(c);
+    }
+    const ColonneSistema venticinque = SuPrimiNumeri(colonne, 25, 3);
+    EXPECT_EQ(venticinque.size(), 130u);
+    const auto tabella = CalcolaGaranzia(venticinque);
+    ASSERT_TRUE(tabella);
+    EXPECT_EQ(tabella->V(), 25);
+    EXPECT_TRUE(Garantisce(*tabella, 3, 3));
 }
