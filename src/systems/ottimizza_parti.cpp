@@ -87,6 +87,38 @@ ColonneSistema CostruisciSuParti(const RichiestaOttimizza& r, double secondi, co
             if (!continua()) break;
         }
     }
+    // With time left, the parts of the best plan are searched again, each from the system it has
+    // and for its share of what is left, and the plan made again; until a round gains nothing.
+    for (int giro = 0; giro < 4 && continua() && passati() < secondi * 0.9; ++giro) {
+        std::vector<ParteSistema> daMigliorare;
+        for (const ParteSistema& p : PianoParti(r.v, t, r.m, noto))
+            if (p.numeri > 6 && p.numeri <= MassimoNumeriRicerca(t, p.soglia)) daMigliorare.push_back(p);
+        bool meglio = false;
+        for (size_t i = 0; i < daMigliorare.size() && continua(); ++i) {
+            const ParteSistema& p = daMigliorare[i];
+            const ColonneSistema ha = *avuto(p.numeri, p.soglia);
+            RichiestaOttimizza q;
+            q.v = p.numeri;
+            q.t = t;
+            q.m = p.soglia;
+            q.secondi = std::max(0.2, (secondi - passati()) / static_cast<double>(daMigliorare.size() - i));
+            q.tempoProcessore = r.tempoProcessore;
+            q.seme = r.seme + static_cast<uint64_t>(p.numeri * 8 + p.soglia + 1000 * (giro + 1));
+            q.fili = 1;
+            q.passi = r.passi;
+            q.noti = [&](int n, int tt, int soglia) {
+                return n == p.numeri && soglia == p.soglia && tt == t ? ha : r.noti ? r.noti(n, tt, soglia) : ColonneSistema{};
+            };
+            q.soloGaranzia = true;
+            const RisultatoOttimizza esito = Ottimizza(
+                q, [&](double, long) { return continua(); }, [&](double) { return continua(); });
+            if (esito.Verificato(t, p.soglia) && esito.colonne.size() < ha.size()) {
+                avuti[{p.numeri, p.soglia}] = esito.colonne;
+                meglio = true;
+            }
+        }
+        if (!meglio) break;
+    }
     const std::vector<ParteSistema> piano = PianoParti(r.v, t, r.m, noto);
     if (piano.empty()) return {};
     std::vector<ColonneSistema> sistemi;
