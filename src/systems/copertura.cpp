@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/combinazioni.h"
+#include "systems/indice_colonne.h"
 
 namespace numerello {
 
@@ -19,24 +20,7 @@ namespace {
 class Copertura {
 public:
     Copertura(const ColonneSistema& colonne, int k, const AvanzamentoLavoro& avanzamento)
-        : k_(k), avanzamento_(avanzamento), conta_(colonne.size(), 0) {
-        std::array<int, 91> posizione{};
-        posizione.fill(-1);
-        for (const auto& c : colonne)
-            for (int n : c) posizione[static_cast<size_t>(n)] = 0;
-        for (int n = 1; n <= 90; ++n)
-            if (posizione[static_cast<size_t>(n)] == 0) {
-                posizione[static_cast<size_t>(n)] = static_cast<int>(perNumero_.size());
-                perNumero_.emplace_back();
-            }
-        for (size_t c = 0; c < colonne.size(); ++c) {
-            std::array<bool, 91> visto{};
-            for (int n : colonne[c]) {
-                if (visto[static_cast<size_t>(n)]) continue;
-                visto[static_cast<size_t>(n)] = true;
-                perNumero_[static_cast<size_t>(posizione[static_cast<size_t>(n)])].push_back(static_cast<int>(c));
-            }
-        }
+        : k_(k), avanzamento_(avanzamento), perNumero_(CostruisciIndice(colonne).perNumero), conta_(colonne.size(), 0) {
         istogramma_[0] = static_cast<long long>(colonne.size());
         for (int h = 2; h <= 6; ++h) conteggi_[static_cast<size_t>(h)].assign(colonne.size() + 1, 0);
         totale_ = static_cast<double>(Combinazioni(static_cast<int>(perNumero_.size()), k));

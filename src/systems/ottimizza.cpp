@@ -39,22 +39,6 @@ ColonneSistema InColonne(const std::vector<Maschera>& blocchi) {
     return colonne;
 }
 
-// Columns on more numbers kept to the first v: a column left with fewer than six is filled with
-// the lowest numbers it lacks, and one left with fewer than t of them goes (it can give no t hits).
-std::vector<Maschera> SuPrimi(const std::vector<Maschera>& blocchi, int v, int t) {
-    const Maschera dentro = (Maschera{1} << v) - 1;
-    std::vector<Maschera> fuori;
-    for (Maschera b : blocchi) {
-        b &= dentro;
-        if (std::popcount(b) < t) continue;
-        for (int p = 0; p < v && std::popcount(b) < kDimensione; ++p) b |= Maschera{1} << p;
-        fuori.push_back(b);
-    }
-    std::sort(fuori.begin(), fuori.end());
-    fuori.erase(std::unique(fuori.begin(), fuori.end()), fuori.end());
-    return fuori;
-}
-
 std::vector<Maschera> InMaschere(const ColonneSistema& colonne) {
     std::vector<Maschera> blocchi;
     for (const auto& c : colonne) {
@@ -345,7 +329,9 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
             const double pazienza = std::max(1.0, 0.25 * (fineFase - ora));
             const int w = gruppi[k].numeri;
             CoperturaOrbite orbite(w, t, m, gruppi[k].elementi, richiesta.seme + k + 1);
-            const auto blocchi = [&] { return w == v ? orbite.Blocchi() : SuPrimi(orbite.Blocchi(), v, t); };
+            const auto blocchi = [&] {
+                return w == v ? orbite.Blocchi() : InMaschere(SuPrimiNumeri(InColonne(orbite.Blocchi()), v, t));
+            };
             orbite.Avido();
             long suo = LONG_MAX;
             double ultimoMeglio = trascorsi(da);

@@ -55,6 +55,24 @@ ColonneSistema CostruisciSuParti(const RichiestaOttimizza& r, double secondi, co
         const ColonneSistema* s = avuto(n, soglia);
         return s && !s->empty() ? static_cast<long>(s->size()) : -1;
     };
+    // The search of one part's system (one thread, proving only its guarantee), the round
+    // giving its own seed.
+    const auto perParte = [&](const ParteSistema& p, double perSecondi, int giro) {
+        RichiestaOttimizza q;
+        q.v = p.numeri;
+        q.t = t;
+        q.m = p.soglia;
+        q.secondi = perSecondi;
+        q.tempoProcessore = r.tempoProcessore;
+        q.seme = r.seme + static_cast<uint64_t>(p.numeri * 8 + p.soglia + 1000 * giro);
+        q.fili = 1;
+        q.passi = r.passi;
+        q.soloGaranzia = true;
+        return q;
+    };
+    const auto cerca = [&](const RichiestaOttimizza& q) {
+        return Ottimizza(q, [&](double, long) { return continua(); }, [&](double) { return continua(); });
+    };
     while (continua() && passati() < secondi) {
         const std::vector<ParteSistema> piano = PianoParti(r.v, t, r.m, stima);
         if (piano.empty()) return {};
@@ -63,20 +81,10 @@ ColonneSistema CostruisciSuParti(const RichiestaOttimizza& r, double secondi, co
         if (daCercare == 0) break;
         for (const ParteSistema& p : piano) {
             if (p.numeri <= 6 || avuto(p.numeri, p.soglia)) continue;
-            RichiestaOttimizza q;
-            q.v = p.numeri;
-            q.t = t;
-            q.m = p.soglia;
-            q.secondi = std::max(0.2, std::min((secondi - passati()) / (daCercare-- + 1), secondi / 50));
-            q.tempoProcessore = r.tempoProcessore;
-            q.seme = r.seme + static_cast<uint64_t>(p.numeri * 8 + p.soglia);
-            q.fili = 1;
-            q.passi = r.passi;
+            RichiestaOttimizza q = perParte(p, std::max(0.2, std::min((secondi - passati()) / (daCercare-- + 1), secondi / 50)), 0);
             q.noti = r.noti;
             q.costruzioni = p.numeri > MassimoNumeriRicerca(t, p.soglia);
-            q.soloGaranzia = true;
-            const RisultatoOttimizza esito = Ottimizza(
-                q, [&](double, long) { return continua(); }, [&](double) { return continua(); });
+            const RisultatoOttimizza esito = cerca(q);
             avuti[{p.numeri, p.soglia}] = esito.Verificato(t, p.soglia) ? esito.colonne : ColonneSistema{};
             if (esito.Verificato(t, p.soglia)) {
                 auto& [somma, quanti] = sopra[p.soglia];
@@ -97,21 +105,12 @@ ColonneSistema CostruisciSuParti(const RichiestaOttimizza& r, double secondi, co
         for (size_t i = 0; i < daMigliorare.size() && continua(); ++i) {
             const ParteSistema& p = daMigliorare[i];
             const ColonneSistema ha = *avuto(p.numeri, p.soglia);
-            RichiestaOttimizza q;
-            q.v = p.numeri;
-            q.t = t;
-            q.m = p.soglia;
-            q.secondi = std::max(0.2, (secondi - passati()) / static_cast<double>(daMigliorare.size() - i));
-            q.tempoProcessore = r.tempoProcessore;
-            q.seme = r.seme + static_cast<uint64_t>(p.numeri * 8 + p.soglia + 1000 * (giro + 1));
-            q.fili = 1;
-            q.passi = r.passi;
+            RichiestaOttimizza q =
+                perParte(p, std::max(0.2, (secondi - passati()) / static_cast<double>(daMigliorare.size() - i)), giro + 1);
             q.noti = [&](int n, int tt, int soglia) {
                 return n == p.numeri && soglia == p.soglia && tt == t ? ha : r.noti ? r.noti(n, tt, soglia) : ColonneSistema{};
             };
-            q.soloGaranzia = true;
-            const RisultatoOttimizza esito = Ottimizza(
-                q, [&](double, long) { return continua(); }, [&](double) { return continua(); });
+            const RisultatoOttimizza esito = cerca(q);
             if (esito.Verificato(t, p.soglia) && esito.colonne.size() < ha.size()) {
                 avuti[{p.numeri, p.soglia}] = esito.colonne;
                 meglio = true;
