@@ -336,25 +336,21 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
     constexpr double quota = 0.75;
     const auto seconda = [&](bool prima) {
         const Tempo da = partenza();
-        for (size_t k = 0; k < gruppi.size() && !fermo; ++k) {
-            // Each group has its share of what is left of the orbit time; within it the search
-            // starts again from a new greedy start whenever its best has not improved for a while.
-            // A group on one number fewer has half of the orbit time: what it may find is the
-            // least possible.
+        // One group's search until `fineFase`: it starts again from a new greedy start whenever
+        // its best has not improved for a while. Its own best comes back (LONG_MAX: never all
+        // covered).
+        const auto cercaNelGruppo = [&](size_t k, double fineFase, uint64_t seme) {
             const double ora = trascorsi(da);
-            const double fineFase =
-                ora + (richiesta.secondi * quota - ora) /
-                          (gruppi[k].numeri < v ? 2.0 : static_cast<double>(gruppi.size() - k));
             const double pazienza = std::max(1.0, 0.25 * (fineFase - ora));
             const int w = gruppi[k].numeri;
-            CoperturaOrbite orbite(w, t, m, gruppi[k].elementi, richiesta.seme + k + 1);
+            CoperturaOrbite orbite(w, t, m, gruppi[k].elementi, seme);
             const auto blocchi = [&] {
                 if (w == v) return orbite.Blocchi();
                 if (w < v) return InMaschere(UnNumeroInPiu(InColonne(orbite.Blocchi()), w, t));
                 return InMaschere(SuPrimiNumeri(InColonne(orbite.Blocchi()), v, t));
             };
             orbite.Avido();
-            long suo = LONG_MAX;
+            long suo = LONG_MAX, meglioInTutto = LONG_MAX;
             double ultimoMeglio = trascorsi(da);
             for (long passo = 1; !fermo && (richiesta.passi <= 0 || passo <= richiesta.passi); ++passo) {
                 if (orbite.Coperto()) {
@@ -363,6 +359,7 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
                     const bool suoMeglio = orbite.Costo() < suo;
                     if (suoMeglio) {
                         suo = orbite.Costo();
+                        meglioInTutto = std::min(meglioInTutto, suo);
                         ultimoMeglio = trascorsi(da);
                     }
                     // On one number more the system shrinks when kept to the numbers played: it is
@@ -388,6 +385,33 @@ RisultatoOttimizza Ottimizza(const RichiestaOttimizza& richiesta, const Avanzame
                     ultimoMeglio = trascorsi(da);
                 }
             }
+            return meglioInTutto;
+        };
+        // A group on one number fewer comes first with half of the orbit time: what it may find
+        // is the least possible. The others are tried in two rounds: in the first each has an
+        // equal short share, in the second the few whose first round ended smallest share the
+        // rest, each from a new start (which group suits a row is not known before).
+        const double fineOrbite = richiesta.secondi * quota;
+        size_t primo = 0;
+        if (!gruppi.empty() && gruppi[0].numeri < v) {
+            cercaNelGruppo(0, trascorsi(da) + (fineOrbite - trascorsi(da)) / 2.0, richiesta.seme + 1);
+            primo = 1;
+        }
+        const size_t altri = gruppi.size() - primo;
+        const size_t finalisti = altri <= 1 ? 0 : std::min<size_t>(4, altri);
+        const double fineGiro = trascorsi(da) + (fineOrbite - trascorsi(da)) * (finalisti > 0 ? 0.4 : 1.0);
+        std::vector<std::pair<long, size_t>> giro;
+        for (size_t k = primo; k < gruppi.size() && !fermo; ++k) {
+            const double ora = trascorsi(da);
+            const long suo = cercaNelGruppo(k, ora + (fineGiro - ora) / static_cast<double>(gruppi.size() - k),
+                                            richiesta.seme + k + 1);
+            giro.emplace_back(suo, k);
+        }
+        std::stable_sort(giro.begin(), giro.end());
+        for (size_t j = 0; j < finalisti && j < giro.size() && !fermo; ++j) {
+            const double ora = trascorsi(da);
+            cercaNelGruppo(giro[j].second, ora + (fineOrbite - ora) / static_cast<double>(finalisti - j),
+                           richiesta.seme + 1000 + giro[j].second);
         }
         if (fermo) return;
         std::vector<Maschera> partenzaColonne;

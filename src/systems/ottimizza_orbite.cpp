@@ -207,15 +207,26 @@ std::vector<Permutazione> RettaProiettiva(int v, const Campo& f) {
     return generatori;
 }
 
-// x -> a x + b on a field of q elements, a of order d.
-std::vector<Permutazione> Affini(int v, const Campo& f, int d) {
+// x -> a x + b on a field of q elements, a of order d (d = 1: the translations alone), on
+// `copie` copies of the field side by side (the numbers c q .. c q + q - 1 are copy c), the
+// same map on each copy at once.
+std::vector<Permutazione> Affini(int v, const Campo& f, int d, int copie = 1) {
     const int a = f.DiOrdine(d);
-    if (a == 0) return {};
+    if (a == 0 && d != 1) return {};
+    const int q = f.Q();
     std::vector<Permutazione> generatori;
-    AggiungiTraslazioni(v, f, generatori);
-    Permutazione prodotto = Identita(v);
-    for (int x = 0; x < f.Q(); ++x) prodotto[static_cast<size_t>(x)] = f.Prodotto(x, a);
-    generatori.push_back(prodotto);
+    for (int i = 0, e = 1; i < f.K(); ++i, e *= f.P()) {
+        Permutazione t = Identita(v);
+        for (int c = 0; c < copie; ++c)
+            for (int x = 0; x < q; ++x) t[static_cast<size_t>(c * q + x)] = c * q + f.Somma(x, e);
+        generatori.push_back(t);
+    }
+    if (d > 1) {
+        Permutazione prodotto = Identita(v);
+        for (int c = 0; c < copie; ++c)
+            for (int x = 0; x < q; ++x) prodotto[static_cast<size_t>(c * q + x)] = c * q + f.Prodotto(x, a);
+        generatori.push_back(prodotto);
+    }
     return generatori;
 }
 
@@ -262,6 +273,20 @@ std::vector<std::vector<Permutazione>> GruppiDaProvare(int v) {
                 if (d >= 2 && (q - 1) % d == 0) gruppi.push_back(Affini(v, *campo, d));
     }
     if (v == 27 || v == 28) gruppi.push_back(TraslazioniTre(v, 3));
+    // The affine maps of a field acting at once on two or more copies of it, or on one copy with
+    // two to four numbers left fixed, for every order of the multiplier: "5 se 5" on 22 numbers
+    // from two copies of the field of 9 and four fixed numbers, "4 se 4" on 20 from two copies of
+    // the field of 8.
+    for (int q = 4; q <= v; ++q) {
+        const std::optional<Campo> campo = Campo::Di(q);
+        if (!campo) continue;
+        for (int copie = 1; copie * q <= v; ++copie) {
+            const int fissi = v - copie * q;
+            if (fissi > 4 || (copie == 1 && fissi <= 1)) continue;
+            for (int d = 1; d < q; ++d)
+                if ((q - 1) % d == 0) gruppi.push_back(Affini(v, *campo, d, copie));
+        }
+    }
     return gruppi;
 }
 

@@ -358,3 +358,62 @@ TEST(Costruzioni, OrbiteDelleRetteProiettive) {
     EXPECT_EQ(tabella->V(), 25);
     EXPECT_TRUE(Garantisce(*tabella, 3, 3));
 }
+
+// The affine maps x -> a x + b of a field acting at once on copies of it, some numbers fixed.
+// Each group must be the q d maps of the field, the same on every copy, with the numbers past the
+// copies left alone (a wrong offset or field product gives another order or mixes the copies);
+// and a system made of its orbits passes the exact table.
+TEST(Costruzioni, AffiniSuPiuCopieDiUnCampo) {
+    using namespace ottimizza_interno;
+    struct Caso {
+        int v, q, copie;
+        size_t ordine;
+    };
+    for (const Caso& c : std::vector<Caso>{{22, 9, 2, 36}, {20, 8, 2, 8}, {25, 7, 3, 21}, {20, 16, 1, 48}}) {
+        SCOPED_TRACE(std::to_string(c.v) + " numeri, campo di " + std::to_string(c.q));
+        std::vector<ElementoGruppo> trovato;
+        for (const auto& generatori : GruppiDaProvare(c.v)) {
+            auto g = Gruppo(c.v, generatori, 10000);
+            if (g.size() != c.ordine) continue;
+            const bool comeAtteso = std::all_of(g.begin(), g.end(), [&](const ElementoGruppo& e) {
+                for (int x = c.copie * c.q; x < c.v; ++x)
+                    if (e[static_cast<size_t>(x)] != x) return false;
+                for (int k = 0; k < c.copie; ++k)
+                    for (int x = 0; x < c.q; ++x)
+                        if (e[static_cast<size_t>(k * c.q + x)] != k * c.q + e[static_cast<size_t>(x)]) return false;
+                return true;
+            });
+            if (comeAtteso) trovato = std::move(g);
+        }
+        ASSERT_FALSE(trovato.empty());
+        // On each copy every number goes to every other, and the maps fixing 0 are the d products.
+        std::set<int> immagini;
+        size_t fissano = 0;
+        for (const auto& e : trovato) {
+            immagini.insert(e[0]);
+            if (e[0] == 0) ++fissano;
+        }
+        EXPECT_EQ(immagini.size(), static_cast<size_t>(c.q));
+        EXPECT_EQ(fissano * static_cast<size_t>(c.q), c.ordine);
+    }
+    // Two copies of the field of 9 and one number fixed: "3 se 3" on 19 numbers in orbits.
+    std::vector<ElementoGruppo> gruppo;
+    for (const auto& generatori : GruppiDaProvare(19)) {
+        auto g = Gruppo(19, generatori, 10000);
+        // The translations of the field of 9: every map three times over is the identity (two
+        // cycles of nine, the other group of this order, are not).
+        const auto ordineTre = [](const ElementoGruppo& e) {
+            for (int x = 0; x < 19; ++x)
+                if (e[e[e[static_cast<size_t>(x)]]] != x) return false;
+            return true;
+        };
+        if (g.size() == 9 && std::all_of(g.begin(), g.end(), ordineTre)) gruppo = std::move(g);
+    }
+    ASSERT_EQ(gruppo.size(), 9u);
+    const ColonneSistema terne = InColonne(CercaOrbite(19, 3, gruppo, 66));
+    ASSERT_FALSE(terne.empty());
+    EXPECT_LE(terne.size(), 70u);
+    const auto tabella = CalcolaGaranzia(terne);
+    ASSERT_TRUE(tabella);
+    EXPECT_TRUE(Garantisce(*tabella, 3, 3));
+}
