@@ -180,11 +180,14 @@ class Campo {
     std::vector<int> somma_, prodotto_;
 };
 
-// The translations x -> x + p^i of the field (they generate all of its additions).
-void AggiungiTraslazioni(int v, const Campo& f, std::vector<Permutazione>& generatori) {
+// The translations x -> x + p^i of the field (they generate all of its additions), on `copie`
+// copies of the field side by side (the numbers c q .. c q + q - 1 are copy c) at once.
+void AggiungiTraslazioni(int v, const Campo& f, std::vector<Permutazione>& generatori, int copie = 1) {
+    const int q = f.Q();
     for (int i = 0, e = 1; i < f.K(); ++i, e *= f.P()) {
         Permutazione t = Identita(v);
-        for (int x = 0; x < f.Q(); ++x) t[static_cast<size_t>(x)] = f.Somma(x, e);
+        for (int c = 0; c < copie; ++c)
+            for (int x = 0; x < q; ++x) t[static_cast<size_t>(c * q + x)] = c * q + f.Somma(x, e);
         generatori.push_back(t);
     }
 }
@@ -215,12 +218,7 @@ std::vector<Permutazione> Affini(int v, const Campo& f, int d, int copie = 1) {
     if (a == 0 && d != 1) return {};
     const int q = f.Q();
     std::vector<Permutazione> generatori;
-    for (int i = 0, e = 1; i < f.K(); ++i, e *= f.P()) {
-        Permutazione t = Identita(v);
-        for (int c = 0; c < copie; ++c)
-            for (int x = 0; x < q; ++x) t[static_cast<size_t>(c * q + x)] = c * q + f.Somma(x, e);
-        generatori.push_back(t);
-    }
+    AggiungiTraslazioni(v, f, generatori, copie);
     if (d > 1) {
         Permutazione prodotto = Identita(v);
         for (int c = 0; c < copie; ++c)
